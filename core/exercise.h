@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The state one exercise shares between the exercise window and the verdict
+// window: the chosen sign and the correct result of the last check.
+class Exercise
+{
+public:
+    const std::string &Segno() const { return segno_; }
+    std::int32_t RisultatoGiusto() const { return risultatoGiusto_; }
+
+    void setSegno(std::string_view sign) { segno_ = sign; }
+
+    // Correct result from the two operand texts. On any error (InvalidInteger,
+    // DivisionByZero, IntegerOverflow) RisultatoGiusto keeps its value. With a
+    // Segno that is none of the four nothing changes.
+    void calcola(std::string_view primo, std::string_view secondo);
+
+    // Whether the answer text equals RisultatoGiusto; throws InvalidInteger.
+    bool giusto(std::string_view risposta) const;
+
+    // For a correct division, the remainder of the very operands that gave the
+    // quotient; empty otherwise.
+    std::optional<std::int32_t> resto(std::string_view risposta) const;
+
+private:
+    struct Division
+    {
+        std::int32_t dividend;
+        std::int32_t divisor;
+    };
+
+    std::string segno_;
+    std::int32_t risultatoGiusto_ = 0;
+    std::optional<Division> lastDivision_;
+};
+
+// "ed il resto è: " followed by the remainder.
+std::string restoText(std::int32_t resto);
+
+} // namespace core

@@ -1,0 +1,63 @@
+#include "operations.h"
+
+#include "errors.h"
+
+#include <limits>
+
+namespace core {
+
+const std::array<Operation, 4> &operations()
+{
+    static const std::array<Operation, 4> table{{
+        {"+", "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
+            "inserire il primo addendo:", "inserire il secondo addendo"},
+        {"-", "SOTTRAZIONE", "sai dirmi il risultato della seguente sottrazione?",
+            "inserire il minuendo:", "inserire il sottraendo"},
+        {"x", "MOLTIPLICAZIONE", "sai dirmi il risultato della seguente moltiplicazione?",
+            "inserire il primo fattore:", "inserire il secondo fattore"},
+        {":", "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
+            "inserire il dividendo:", "inserire il divisore"},
+    }};
+    return table;
+}
+
+const Operation *findOperation(std::string_view sign)
+{
+    for (const Operation &op : operations())
+        if (op.sign == sign)
+            return &op;
+    return nullptr;
+}
+
+std::int32_t apply(std::string_view sign, std::int32_t a, std::int32_t b)
+{
+    // Every 32-bit sum, difference, product and quotient fits 64 bits exactly.
+    const std::int64_t x = a;
+    const std::int64_t y = b;
+    std::int64_t result = 0;
+    if (sign == "+") {
+        result = x + y;
+    } else if (sign == "-") {
+        result = x - y;
+    } else if (sign == "x") {
+        result = x * y;
+    } else {
+        if (y == 0)
+            throw DivisionByZero();
+        result = x / y;
+    }
+    if (result < std::numeric_limits<std::int32_t>::min()
+        || result > std::numeric_limits<std::int32_t>::max())
+        throw IntegerOverflow();
+    return static_cast<std::int32_t>(result);
+}
+
+std::int32_t remainder(std::int32_t a, std::int32_t b)
+{
+    if (b == 0)
+        throw DivisionByZero();
+    // In 64 bits, INT32_MIN % -1 is simply 0 instead of a trap.
+    return static_cast<std::int32_t>(std::int64_t{a} % std::int64_t{b});
+}
+
+} // namespace core

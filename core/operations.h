@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace core {
+
+// One of the four written operations, with every text that belongs to it.
+struct Operation
+{
+    std::string_view sign; // what Segno holds: "+", "-", "x", ":"
+    std::string_view heading;
+    std::string_view question;
+    std::string_view firstPrompt;
+    std::string_view secondPrompt;
+};
+
+// In the order the selectors stand and the signs are tested.
+const std::array<Operation, 4> &operations();
+
+// nullptr for a sign that is none of the four (e.g. the empty Segno).
+const Operation *findOperation(std::string_view sign);
+
+// The correct result of a op b. Throws DivisionByZero, or IntegerOverflow when
+// the true result does not fit 32 bits. sign must be one of the four.
+std::int32_t apply(std::string_view sign, std::int32_t a, std::int32_t b);
+
+// Remainder of the truncated division a : b (sign of a). Throws DivisionByZero.
+std::int32_t remainder(std::int32_t a, std::int32_t b);
+
+} // namespace core

@@ -1,0 +1,100 @@
+#include "Unit2.h"
+
+#include "Unit1.h"
+#include "core/exercise.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "ui_Unit2.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+constexpr int kSoundGiusto = 1;
+constexpr int kSoundSbagliato = 2;
+} // namespace
+
+TForm2::TForm2(TForm1 *form1, QWidget *parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm2>()),
+      form1_(form1),
+      sounds_(new platform::SoundPlayer(this))
+{
+    ui->setupUi(this);
+    platform::finishForm(this);
+    // Closing this window never ends the program; only the exercise window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    platform::connectClick(ui->Button1, this, &TForm2::Button1Click);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::mostraVerdetto()
+{
+    if (isVisible()) {
+        FormShow();
+        if (isMinimized())
+            showNormal();
+    } else {
+        if (!placed_) {
+            move(screen()->availableGeometry().center() - rect().center());
+            placed_ = true;
+        }
+        show(); // FormShow runs from showEvent
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Spontaneous shows are the window system's (de-iconify), not a new verdict.
+    if (!event->spontaneous())
+        platform::guard([this] { FormShow(); });
+}
+
+void TForm2::FormShow()
+{
+    const QString risposta = form1_->risposta();
+    ui->Label2->setCaption(risposta);
+    ui->Label2->show();
+    const core::Exercise &exercise = form1_->exercise();
+    const std::string text = risposta.toStdString();
+    if (exercise.giusto(text)) {
+        sounds_->play(kSoundGiusto);
+        ui->Label1->setCaption(QStringLiteral("BRAVISSIMO"));
+        ui->Label1->show();
+        ui->Label3->setCaption(QStringLiteral("\u00e8 il risultato giusto !"));
+        ui->Label3->show();
+        ui->Button1->setText(QStringLiteral("ESCI"));
+        if (const auto resto = exercise.resto(text)) {
+            ui->Label4->setCaption(QString::fromStdString(core::restoText(*resto)));
+            ui->Label4->show();
+        } else {
+            ui->Label4->hide();
+        }
+    } else {
+        sounds_->play(kSoundSbagliato);
+        ui->Label1->setCaption(QStringLiteral("ATTENZIONE"));
+        ui->Label1->show();
+        ui->Label3->setCaption(QStringLiteral("non \u00e8 corretto!"));
+        ui->Label3->show();
+        ui->Button1->setText(QStringLiteral("RIPROVA"));
+        ui->Label4->hide();
+        form1_->azzeraRisposta();
+    }
+}
+
+void TForm2::Button1Click()
+{
+    close();
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    // By the button or the close box alike, no remainder outlives its verdict.
+    ui->Label4->hide();
+    QWidget::closeEvent(event);
+}

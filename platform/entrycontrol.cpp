@@ -1,0 +1,53 @@
+#include "entrycontrol.h"
+
+#include "shell.h"
+
+#include <QKeyEvent>
+
+namespace platform {
+
+void EntryControl::setKeyHandler(KeyHandler handler)
+{
+    keyHandler_ = std::move(handler);
+}
+
+bool EntryControl::report(const QString &typed)
+{
+    bool backspace = false;
+    for (const char32_t c : typed.toUcs4()) {
+        // Delete is a key, not a character: it reaches the control alone.
+        if (c == 0x7F)
+            continue;
+        backspace = backspace || c == 8;
+        if (keyHandler_)
+            guard([&] { keyHandler_(c); });
+    }
+    return backspace;
+}
+
+void EntryControl::keyPressEvent(QKeyEvent *event)
+{
+    // The handler has already put the shortened text in place, caret at the end:
+    // letting the control's own Backspace run too would take a second character.
+    if (report(event->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void EntryControl::inputMethodEvent(QInputMethodEvent *event)
+{
+    report(event->commitString());
+    QLineEdit::inputMethodEvent(event);
+}
+
+void EntryControl::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // QLineEdit selects all only when reached by Tab; the next key must replace
+    // the text however the focus came here.
+    selectAll();
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+class QAbstractButton;
+class QObject;
+
+namespace platform {
+
+// Style, title (from the executable's name), icon and desktop name of the program.
+void initApplication(QApplication &app);
+
+QString applicationTitle();
+
+// A modal message with one "OK", centred on the screen, captioned with the title.
+void ShowMessage(const QString &text);
+
+// The box in which an error that escaped a handler is shown.
+void showErrorBox(const QString &message);
+
+// Runs one event handler; an error escaping it goes to the error box and the
+// program carries on. Nothing is ever thrown through Qt's event loop.
+void guard(const std::function<void()> &handler) noexcept;
+
+// Binds a button's click to a handler method, through guard().
+void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler);
+
+template <typename Form> void connectClick(QAbstractButton *button, Form *form, void (Form::*handler)())
+{
+    connectClick(button, form, [form, handler] { (form->*handler)(); });
+}
+
+} // namespace platform

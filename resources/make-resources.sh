@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Regenerates the program's pictures and sounds from this script alone.
+# Needs imagemagick, sox and fonts-liberation2. Run from anywhere.
+set -euo pipefail
+cd "$(dirname "$0")"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Window icon (MAINICON), from the SVG drawing.
+convert -background none -density 96 icon.svg -resize 256x256 -strip \
+    -define png:exclude-chunks=date,time PNG32:icon.png
+
+# Logo: 88 x 32, readable at that size.
+convert -size 88x32 xc:'#ffff80' \
+    -fill '#800000' -draw 'rectangle 0,0 87,31' \
+    -fill '#ffff80' -draw 'rectangle 2,2 85,29' \
+    -font Liberation-Sans-Bold -pointsize 13 -fill '#800000' \
+    -annotate +6+14 'Contarello' \
+    -font Liberation-Sans-Bold -pointsize 11 -fill '#0000ff' \
+    -annotate +16+27 '+   -   x   :' \
+    -strip logo.gif
+
+# Sounds: PCM WAV, mono, 8 bits, 22000 samples per second. Each carries 0.3 s of
+# trailing silence because QSoundEffect drops the last ~170 ms of a sound.
+fmt=(-r 22000 -c 1 -b 8 -e unsigned-integer)
+note() { # file seconds frequency
+    sox -n "${fmt[@]}" "$1" synth "$2" sine "$3" sine "$(echo "$3 * 2" | bc)" \
+        remix 1,2 gain -n -4 fade q 0.01 "$2" 0.03
+}
+# 1: a bright rising jingle, C5 E5 G5 then a held C6 (1.06 s of sound).
+note "$tmp/a.wav" 0.2 523.25
+note "$tmp/b.wav" 0.2 659.25
+note "$tmp/c.wav" 0.2 783.99
+note "$tmp/d.wav" 0.46 1046.5
+sox -n "${fmt[@]}" "$tmp/pad.wav" trim 0 0.3
+sox "$tmp/a.wav" "$tmp/b.wav" "$tmp/c.wav" "$tmp/d.wav" "$tmp/pad.wav" sound1.wav
+
+# 2: a soft low "uh-oh", two falling triangle tones (0.44 s of sound).
+sox -n "${fmt[@]}" "$tmp/e.wav" synth 0.22 triangle 233.08 gain -n -9 fade q 0.02 0.22 0.05
+sox -n "${fmt[@]}" "$tmp/f.wav" synth 0.22 triangle 174.61 gain -n -9 fade q 0.02 0.22 0.08
+sox "$tmp/e.wav" "$tmp/f.wav" "$tmp/pad.wav" sound2.wav

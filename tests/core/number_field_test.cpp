@@ -1,0 +1,60 @@
+#include "core/number_field.h"
+#include "core/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr char32_t BS = core::kBackspace;
+
+struct Case
+{
+    const char *name;
+    std::vector<char32_t> keys;
+    std::string display;
+};
+
+class TypeKeys : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(TypeKeys, FromZero)
+{
+    std::string display = "0";
+    for (const char32_t k : GetParam().keys) {
+        display = core::typeKey(display, k);
+        ASSERT_FALSE(display.empty());
+        ASSERT_TRUE(core::utf8::isValid(display));
+    }
+    EXPECT_EQ(display, GetParam().display);
+}
+
+const Case kCases[] = {
+    {"Digits", {'1', '2', '3'}, "123"},
+    {"Backspace", {'1', '2', '3', BS}, "12"},
+    {"BackspaceToZero", {'1', '2', '3', BS, BS, BS}, "0"},
+    {"BackspaceOnZero", {BS, BS}, "0"},
+    {"ZeroDoesNotPileUp", {'0', '0', '5'}, "5"},
+    {"MinusReplacesZero", {'-', '5'}, "-5"},
+    {"LetterReplacesZero", {'a'}, "a"},
+    {"EnterIsAppended", {'7', 13}, "7\r"},
+    {"EscapeIsAppended", {'7', 27}, "7\x1b"},
+    {"ControlCharacterFirst", {13}, "\r"},
+    {"AccentedLetter", {'1', U'\u00e8'}, "1\xc3\xa8"},
+    {"BackspaceRemovesWholeAccent", {'1', U'\u00e8', BS}, "1"},
+    {"EmojiBeyondBmp", {U'\U0001F600', '2'},
+        "\xf0\x9f\x98\x80"
+        "2"},
+    {"BackspaceRemovesWholeEmoji", {'2', U'\U0001F600', BS}, "2"},
+    {"LoneMultiByteThenBackspace", {U'\u20ac', BS}, "0"},
+    {"SurrogateBecomesReplacement", {char32_t{0xD800}}, "\xef\xbf\xbd"},
+    {"OutOfRangeBecomesReplacement", {char32_t{0x110000}}, "\xef\xbf\xbd"},
+    {"ZeroAfterDigits", {'1', '0'}, "10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(NumberField, TypeKeys, testing::ValuesIn(kCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

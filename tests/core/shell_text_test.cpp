@@ -1,0 +1,64 @@
+#include "core/shell_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    const char *input;
+    const char *output;
+};
+
+class Title : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(Title, FromExecutablePath)
+{
+    EXPECT_EQ(core::titleFromPath(GetParam().input), GetParam().output);
+}
+
+const Case kTitles[] = {
+    {"WindowsStyleName", "/opt/bin/ESERCIZI.EXE", "Esercizi"},
+    {"OurExecutable", "/usr/bin/contarello", "contarello"},
+    {"CutAtFirstDot", "/x/y.z/CONTA.tar.gz", "Conta"},
+    {"NoFolder", "PROVA", "Prova"},
+    {"FirstCharacterKept", "/a/eSERCIZI", "esercizi"},
+    {"AccentedCapitals", "/a/CITT\xc3\x80", "Citt\xc3\xa0"},
+    {"MultiplicationSignKept",
+        "/a/A\xc3\x97"
+        "B",
+        "A\xc3\x97"
+        "b"},
+    {"DotFirst", "/a/.hidden", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, Title, testing::ValuesIn(kTitles), [](const auto &info) { return std::string(info.param.name); });
+
+class ErrorBox : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(ErrorBox, FullStopRule)
+{
+    EXPECT_EQ(core::errorBoxText(GetParam().input), GetParam().output);
+}
+
+const Case kMessages[] = {
+    {"Added", "Division by zero", "Division by zero."},
+    {"NotDoubled", "Done.", "Done."},
+    {"Empty", "", ""},
+    {"AfterQuote", "'a' is not a valid integer value", "'a' is not a valid integer value."},
+    {"ClosingParenSortsBefore", "odd (x)", "odd (x)"},
+    {"SpaceSortsBefore", "trailing ", "trailing "},
+    {"SlashSortsAfter", "a/", "a/."},
+    {"NonAsciiSortsAfter", "citt\xc3\xa0", "citt\xc3\xa0."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rule, ErrorBox, testing::ValuesIn(kMessages),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "dialogs.h"
+
+#include "platform/shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+DialogWatcher::DialogWatcher()
+{
+    connect(&timer_, &QTimer::timeout, this, &DialogWatcher::poll);
+    timer_.start(5);
+}
+
+void DialogWatcher::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    SeenDialog d{box->windowTitle(), box->text(), box->icon(), {}};
+    for (QAbstractButton *b : box->buttons())
+        d.buttons << b->text();
+    seen << d;
+    box->buttons().constFirst()->click();
+}
+
+Windows::Windows()
+{
+    form1.setVerdictWindow(&form2);
+    form1.show();
+    QApplication::setActiveWindow(&form1);
+    if (!QTest::qWaitForWindowActive(&form1))
+        qWarning("exercise window not active");
+}
+
+QString Windows::text1(const char *name) const
+{
+    QWidget *w = f1(name);
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        return edit->text();
+    return {};
+}
+
+QString Windows::text2(const char *name) const
+{
+    return f2<QLabel>(name) ? f2<QLabel>(name)->text() : QString();
+}
+
+void clickAt(QWidget *window, QPoint pos)
+{
+    QWidget *target = window->childAt(pos);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
+}
+
+void clickOn(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    clickAt(window, widget->mapTo(window, widget->rect().center()));
+}
+
+void typeInto(QWidget *window, const QString &keys)
+{
+    for (const char32_t c : keys.toUcs4()) {
+        if (!window->isActiveWindow())
+            QApplication::setActiveWindow(window);
+        QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+        switch (c) {
+        case 8:
+            QTest::keyClick(target, Qt::Key_Backspace);
+            break;
+        case 9:
+            QTest::keyClick(target, Qt::Key_Tab);
+            break;
+        case 13:
+            QTest::keyClick(target, Qt::Key_Return);
+            break;
+        case 27:
+            QTest::keyClick(target, Qt::Key_Escape);
+            break;
+        default:
+            if (c >= 0x20 && c < 0x7F)
+                QTest::keyClick(target, static_cast<char>(c));
+            else
+                QTest::sendKeyEvent(
+                    QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+        }
+    }
+}
+
+void initTestApplication()
+{
+    platform::initApplication(*qApp);
+}

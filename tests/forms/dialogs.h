@@ -1,0 +1,62 @@
+#pragma once
+
+// Helpers for driving the real windows headless, as a child would: clicks land
+// on whatever is on top at a point, keys go to the focused control, and modal
+// boxes are read and dismissed by a watcher that polls while they run.
+
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+struct SeenDialog
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+};
+
+class DialogWatcher : public QObject
+{
+public:
+    DialogWatcher();
+    QList<SeenDialog> seen;
+
+private:
+    void poll();
+    QTimer timer_;
+};
+
+// A fresh pair of windows, wired as the program wires them, the exercise window shown.
+struct Windows
+{
+    Windows();
+    TForm1 form1;
+    TForm2 form2{&form1};
+
+    template <typename T = QWidget> T *f1(const char *name) const
+    {
+        return form1.findChild<T *>(QLatin1String(name));
+    }
+    template <typename T = QWidget> T *f2(const char *name) const
+    {
+        return form2.findChild<T *>(QLatin1String(name));
+    }
+    QString text1(const char *name) const;
+    QString text2(const char *name) const;
+};
+
+// Clicks the topmost visible widget at pos (window coordinates) of window.
+void clickAt(QWidget *window, QPoint pos);
+// Clicks where widget stands in its window: hidden or covered, the click lands elsewhere.
+void clickOn(QWidget *widget);
+// Types each character of keys into the focused control of window (\b is Backspace,
+// \r Enter, \x1b Escape, \t Tab).
+void typeInto(QWidget *window, const QString &keys);
+
+// Sets the application up as the program does (title, style, icon).
+void initTestApplication();

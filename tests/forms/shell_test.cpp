@@ -1,0 +1,82 @@
+#include "dialogs.h"
+
+#include "core/errors.h"
+#include "platform/shell.h"
+
+#include <QPushButton>
+#include <QTest>
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    void titleComesFromTheExecutableName()
+    {
+        QCOMPARE(platform::applicationTitle(), QStringLiteral("shell_test"));
+    }
+
+    void errorInAHandlerGoesToTheErrorBox_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("division by zero") << 0 << QStringLiteral("Division by zero.");
+        QTest::newRow("invalid integer") << 1 << QStringLiteral("'7a' is not a valid integer value.");
+        QTest::newRow("overflow") << 2 << QStringLiteral("Integer overflow.");
+    }
+
+    void errorInAHandlerGoesToTheErrorBox()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, text);
+        QWidget window;
+        auto *failing = new QPushButton(QStringLiteral("fail"), &window);
+        auto *working = new QPushButton(QStringLiteral("work"), &window);
+        working->move(0, 40);
+        int stepsAfterThrow = 0;
+        int worked = 0;
+        platform::connectClick(failing, &window, [&] {
+            if (which == 0)
+                throw core::DivisionByZero();
+            if (which == 1)
+                throw core::InvalidInteger("7a");
+            throw core::IntegerOverflow();
+            ++stepsAfterThrow;
+        });
+        platform::connectClick(working, &window, [&] { ++worked; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        DialogWatcher watcher;
+        QTest::mouseClick(failing, Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 1);
+        const SeenDialog &box = watcher.seen.constFirst();
+        QCOMPARE(box.title, QStringLiteral("shell_test"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(stepsAfterThrow, 0);
+
+        // The program carries on: both buttons still answer.
+        QTest::mouseClick(working, Qt::LeftButton);
+        QCOMPARE(worked, 1);
+        QTest::mouseClick(failing, Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 2);
+    }
+
+    void showMessageHasOneOkAndTheTitle()
+    {
+        DialogWatcher watcher;
+        platform::ShowMessage(QStringLiteral(" 12a non \u00e8 un numero"));
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("shell_test"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral(" 12a non \u00e8 un numero"));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(watcher.seen[0].buttons, QStringList{QStringLiteral("OK")});
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
