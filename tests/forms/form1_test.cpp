@@ -1,0 +1,375 @@
+#include "script.h"
+
+#include "platform/labels.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+QColor panelColour(const Windows &w, const char *panel)
+{
+    return w.f1(panel)->palette().color(QPalette::Window);
+}
+const QColor kWhite(255, 255, 255);
+const QColor kSilver(192, 192, 192);
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    void freshWindow()
+    {
+        Windows w;
+        QCOMPARE(w.form1.windowTitle(), QStringLiteral("Contarello - esercizi"));
+        QCOMPARE(w.form1.size(), QSize(603, 366));
+        QCOMPARE(w.form1.palette().color(QPalette::Window), QColor(255, 183, 183));
+        QCOMPARE(shownComponents(w), QStringList());
+        QVERIFY(w.form2.isHidden());
+        for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "Button1",
+                 "Button2", "Label1", "Label2", "Label3", "Label4", "Label12", "Image1"})
+            QVERIFY2(w.f1(name)->isVisible(), name);
+        QCOMPARE(w.f1<QLabel>("Image1")->pixmap().size(), QSize(88, 32));
+    }
+
+    void states_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QColor>("panel1");
+        QTest::addColumn<QColor>("panel2");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("idle") << ""
+                              << "idle" << kWhite << kWhite << "Button1";
+        QTest::newRow("first operand") << "+"
+                                       << "first" << kWhite << kWhite << "Edit1";
+        QTest::newRow("second operand") << "+|12|OK1"
+                                        << "second" << kSilver << kWhite << "Edit2";
+        QTest::newRow("answer") << "+|12|OK1|30|OK2"
+                                << "answer" << kSilver << kSilver << "Edit3";
+        QTest::newRow("cancella from answer") << "+|12|OK1|30|OK2|CANCELLA"
+                                              << "idle" << kWhite << kWhite << "Button2";
+        QTest::newRow("selector from answer") << "-|12|OK1|30|OK2|x"
+                                              << "first" << kWhite << kWhite << "Edit1";
+    }
+
+    void states()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, state);
+        QFETCH(QColor, panel1);
+        QFETCH(QColor, panel2);
+        QFETCH(QString, focus);
+        Windows w;
+        play(w, script);
+        QCOMPARE(shownComponents(w), componentsOfState(state));
+        QCOMPARE(panelColour(w, "Panel1"), panel1);
+        QCOMPARE(panelColour(w, "Panel2"), panel2);
+        QCOMPARE(panelColour(w, "Panel3"), kWhite);
+        QVERIFY(w.form1.focusWidget());
+        // A hidden control keeps no focus that typing could reach.
+        if (!w.form1.focusWidget()->isVisible())
+            QCOMPARE(state, QStringLiteral("idle"));
+        else
+            QCOMPARE(w.form1.focusWidget()->objectName(), focus);
+    }
+
+    void flows_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("displays");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("verdictShown");
+        QTest::addColumn<int>("risultato");
+        QTest::addColumn<QString>("segno");
+
+        const QStringList none;
+        QTest::newRow("12 + 30 = 42")
+            << "+|12|OK1|30|OK2|42|VAI"
+            << "answer" << QStringList{"12", "30", "42"} << none << true << 42 << "+";
+        QTest::newRow("x and OK at once")
+            << "x|OK1|OK2|VAI"
+            << "answer" << QStringList{"0", "0", "0"} << none << true << 0 << "x";
+        QTest::newRow("a is not a number") << "+|a|OK1"
+                                           << "first" << QStringList{"a", "0", "0"}
+                                           << QStringList{" a non \u00e8 un numero"} << false << 0 << "+";
+        QTest::newRow("12a is not a number") << "-|12a|OK1"
+                                             << "first" << QStringList{"12a", "0", "0"}
+                                             << QStringList{" 12a non \u00e8 un numero"} << false << 0 << "-";
+        QTest::newRow("second operand refused")
+            << ":|9|OK1|4 |OK2"
+            << "second" << QStringList{"9", "4 ", "0"} << QStringList{" 4  non \u00e8 un numero"} << false
+            << 0 << ":";
+        QTest::newRow("enter in the answer") << "+|1|OK1|1|OK2|7\r|VAI"
+                                             << "answer" << QStringList{"1", "1", "7\r"}
+                                             << QStringList{" 7\r non \u00e8 un numero"} << false << 0 << "+";
+        QTest::newRow("division in the middle of an addition")
+            << "+|12|OK1|30|:"
+            << "first" << QStringList{"0", "0", "0"} << none << false << 0 << ":";
+        QTest::newRow("operand changed after its OK")
+            << "+|12|OK1|30|OK2|42|TAB|TAB|TAB|b|VAI"
+            << "answer" << QStringList{"12b", "30", "42"}
+            << QStringList{"'12b' is not a valid integer value."} << false << 0 << "+";
+        QTest::newRow("division by zero") << ":|7|OK1|0|OK2|1|VAI"
+                                          << "answer" << QStringList{"7", "0", "1"}
+                                          << QStringList{"Division by zero."} << false << 0 << ":";
+        QTest::newRow("overflow") << "+|2147483647|OK1|1|OK2|5|VAI"
+                                  << "answer" << QStringList{"2147483647", "1", "5"}
+                                  << QStringList{"Integer overflow."} << false << 0 << "+";
+        QTest::newRow("hexadecimal operands")
+            << "x|$A|OK1|x2|OK2|20|VAI"
+            << "answer" << QStringList{"$A", "x2", "20"} << none << true << 20 << "x";
+        QTest::newRow("negative quotient")
+            << ":|-7|OK1|2|OK2|-3|VAI"
+            << "answer" << QStringList{"-7", "2", "-3"} << none << true << -3 << ":";
+    }
+
+    void flows()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, state);
+        QFETCH(QStringList, displays);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, verdictShown);
+        QFETCH(int, risultato);
+        QFETCH(QString, segno);
+        Windows w;
+        DialogWatcher watcher;
+        play(w, script);
+        QStringList seen;
+        for (const SeenDialog &d : watcher.seen)
+            seen << d.text;
+        QCOMPARE(seen, messages);
+        QCOMPARE(shownComponents(w), componentsOfState(state));
+        QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}), displays);
+        QCOMPARE(w.form2.isVisible(), verdictShown);
+        QCOMPARE(w.form1.exercise().RisultatoGiusto(), risultato);
+        QCOMPARE(QString::fromStdString(w.form1.exercise().Segno()), segno);
+        if (state == QLatin1String("answer") && messages.isEmpty())
+            QCOMPARE(w.text1("Label7"), segno);
+    }
+
+    void refusedNumberLeavesTheFieldFocusedAndUnchanged()
+    {
+        Windows w;
+        DialogWatcher watcher;
+        play(w, "+|a|OK1");
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, platform::applicationTitle());
+        QCOMPARE(w.form1.focusWidget(), w.f1("Edit1"));
+        QCOMPARE(w.text1("Label13"), QStringLiteral("a"));
+        // The child goes on typing into the same field.
+        play(w, "\b5|OK1");
+        QCOMPARE(w.text1("Label13"), QStringLiteral("5"));
+        QCOMPARE(shownComponents(w), componentsOfState(QStringLiteral("second")));
+    }
+
+    void cancellaClearsEveryState_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("idle") << "";
+        QTest::newRow("first operand") << "+|12";
+        QTest::newRow("second operand") << "+|12|OK1|34";
+        QTest::newRow("answer") << "x|12|OK1|34|OK2|56";
+        QTest::newRow("after a verdict") << ":|8|OK1|4|OK2|2|VAI";
+    }
+
+    void cancellaClearsEveryState()
+    {
+        QFETCH(QString, script);
+        Windows w;
+        play(w, script);
+        const std::string segno = w.form1.exercise().Segno();
+        play(w, QStringLiteral("CANCELLA"));
+        QCOMPARE(shownComponents(w), QStringList());
+        QCOMPARE(w.form1.exercise().Segno(), segno);
+        play(w, QStringLiteral("+"));
+        QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}),
+            (QStringList{"0", "0", "0"}));
+        QCOMPARE((QStringList{w.text1("Edit1"), w.text1("Edit2"), w.text1("Edit3")}),
+            (QStringList{"0", "0", "0"}));
+        QCOMPARE(panelColour(w, "Panel1"), kWhite);
+        QCOMPARE(panelColour(w, "Panel2"), kWhite);
+    }
+
+    void keystrokes_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("123") << "123"
+                             << "123"
+                             << "123";
+        QTest::newRow("backspace") << "123\b"
+                                   << "12"
+                                   << "12";
+        QTest::newRow("backspace to zero") << "123\b\b\b"
+                                           << "0"
+                                           << "0";
+        QTest::newRow("backspace on zero") << "\b"
+                                           << "0"
+                                           << "0";
+        QTest::newRow("typing after backspace") << "12\b3"
+                                                << "13"
+                                                << "13";
+        QTest::newRow("leading zero") << "05"
+                                      << "5"
+                                      << "05";
+        QTest::newRow("minus then digit") << "-5"
+                                          << "-5"
+                                          << "-5";
+        QTest::newRow("letter") << "a"
+                                << "a"
+                                << "a";
+        QTest::newRow("enter appended") << "7\r"
+                                        << "7\r"
+                                        << "7";
+        QTest::newRow("escape appended") << "7\x1b"
+                                         << "7\x1b"
+                                         << "7";
+        QTest::newRow("accented letter") << "1\u00e8"
+                                         << "1\u00e8"
+                                         << "1\u00e8";
+        QTest::newRow("accented letter removed whole") << "1\u00e8\b"
+                                                       << "1"
+                                                       << "1";
+        QTest::newRow("emoji") << "\U0001F600"
+                                  "2"
+                               << "\U0001F600"
+                                  "2"
+                               << "\U0001F600"
+                                  "2";
+        QTest::newRow("emoji removed whole") << "2\U0001F600\b"
+                                             << "2"
+                                             << "2";
+        QTest::newRow("euro sign") << "\u20ac"
+                                   << "\u20ac"
+                                   << "\u20ac";
+    }
+
+    void keystrokes()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        QFETCH(QString, entry);
+        Windows w;
+        play(w, QStringLiteral("+"));
+        typeInto(&w.form1, keys);
+        QCOMPARE(w.text1("Label13"), display);
+        QCOMPARE(w.text1("Edit1"), entry);
+        // The other fields are untouched.
+        QCOMPARE(w.text1("Label14"), QStringLiteral("0"));
+    }
+
+    void refusalQuotesTheTextWhole()
+    {
+        Windows w;
+        DialogWatcher watcher;
+        play(w, "+|\u00e8\U0001F600|OK1");
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral(" \u00e8\U0001F600 non \u00e8 un numero"));
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("first operand") << "+" << QStringList{"Button2", "Button1", "Edit1", "Button2"};
+        QTest::newRow("answer") << "+|1|OK1|2|OK2"
+                                << QStringList{"Button2", "Button1", "Edit1", "Edit2", "Edit3", "Button2"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, order);
+        Windows w;
+        play(w, script);
+        QStringList seen;
+        for (int i = 0; i < order.size(); ++i) {
+            typeInto(&w.form1, QStringLiteral("\t"));
+            seen << w.form1.focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+    }
+
+    void focusSelectsTheWholeEntryText()
+    {
+        Windows w;
+        play(w, "+|12|OK1");
+        QCOMPARE(w.f1<QLineEdit>("Edit2")->selectedText(), QStringLiteral("0"));
+        play(w, "TAB|TAB|TAB"); // to Button2, Button1, Edit1
+        QCOMPARE(w.form1.focusWidget(), w.f1("Edit1"));
+        QCOMPARE(w.f1<QLineEdit>("Edit1")->selectedText(), QStringLiteral("12"));
+    }
+
+    void clickOnAPanelDoesNotReachItsEntryControl()
+    {
+        Windows w;
+        play(w, "+|12|OK1");
+        clickOn(w.f1("Panel1"));
+        clickOn(w.f1("Label13"));
+        QCOMPARE(w.form1.focusWidget(), w.f1("Edit2"));
+        play(w, "3");
+        QCOMPARE(w.text1("Label13"), QStringLiteral("12"));
+        QCOMPARE(w.text1("Label14"), QStringLiteral("3"));
+        // The panel covers its entry control completely.
+        for (const char *pair : {"Edit1 Panel1", "Edit2 Panel2", "Edit3 Panel3"}) {
+            const QStringList names = QString::fromLatin1(pair).split(QLatin1Char(' '));
+            QWidget *edit = w.f1(names[0].toLatin1().constData());
+            QWidget *panel = w.f1(names[1].toLatin1().constData());
+            QVERIFY(panel->geometry().contains(edit->geometry()));
+        }
+    }
+
+    void longNumberGrowsLeftAndIsClippedByItsPanel()
+    {
+        Windows w;
+        play(w, "+");
+        auto *label = w.f1<QLabel>("Label13");
+        const int right = label->geometry().right();
+        play(w, "1");
+        const int oneDigitWidth = label->width();
+        play(w, "23456");
+        QCOMPARE(label->text(), QStringLiteral("123456"));
+        QCOMPARE(label->geometry().right(), right);
+        QVERIFY(label->width() > 4 * oneDigitWidth);
+        QVERIFY2(label->x() < 0, "the leftmost digits stand past the panel's left edge");
+        QCOMPARE(label->parentWidget(), w.f1("Panel1"));
+        QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignBottom);
+    }
+
+    void ruleShowsBetweenTheSecondOperandAndTheAnswer()
+    {
+        Windows w;
+        play(w, "+|1|OK1|2|OK2");
+        // The underscores are drawn in the gap between Panel2 and Panel3.
+        const QImage shot = w.form1.grab().toImage();
+        const int top = w.f1("Panel2")->geometry().bottom() + 1;
+        const int bottom = w.f1("Panel3")->geometry().top();
+        bool found = false;
+        for (int y = top; y < bottom && !found; ++y)
+            for (int x = 250; x < 310 && !found; ++x)
+                found = shot.pixelColor(x, y) == QColor(128, 0, 0);
+        QVERIFY2(found, "no maroon rule between the operand and the answer");
+    }
+
+    void esciClosesTheWindow()
+    {
+        Windows w;
+        play(w, "+|1|OK1|2|OK2|3|VAI");
+        QVERIFY(w.form2.isVisible());
+        play(w, "ESCI");
+        QVERIFY(!w.form1.isVisible());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
