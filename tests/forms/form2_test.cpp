@@ -1,0 +1,243 @@
+#include "script.h"
+
+#include "platform/sound.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Every sound the verdict window asked for, in order.
+QList<int> requestedSounds(const QSignalSpy &spy)
+{
+    QList<int> ids;
+    for (const QList<QVariant> &args : spy)
+        ids << args.at(0).toInt();
+    return ids;
+}
+
+struct Verdict
+{
+    QString headline;
+    QString answer;
+    QString sentence;
+    QString button;
+    QString remainder; // empty when the remainder line is hidden
+};
+
+Verdict verdictOf(const Windows &w)
+{
+    const auto shown = [&](const char *name) { return w.f2(name)->isHidden() ? QString() : w.text2(name); };
+    return {shown("Label1"), shown("Label2"), shown("Label3"), w.f2<QPushButton>("Button1")->text(),
+        shown("Label4")};
+}
+
+const QString kGiusto = QStringLiteral("\u00e8 il risultato giusto !");
+const QString kSbagliato = QStringLiteral("non \u00e8 corretto!");
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<int>)
+
+class Form2Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    void freshWindow()
+    {
+        Windows w;
+        QCOMPARE(w.form2.windowTitle(), QStringLiteral("Risultato"));
+        QCOMPARE(w.form2.size(), QSize(387, 226));
+        QCOMPARE(w.form2.palette().color(QPalette::Window), QColor(128, 255, 255));
+        QCOMPARE(w.f2<QPushButton>("Button1")->text(), QStringLiteral("CHIUDI"));
+        for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+            QVERIFY2(w.f2(name)->isHidden(), name);
+    }
+
+    void verdicts_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("remainder");
+        QTest::addColumn<QList<int>>("sounds");
+        QTest::addColumn<QString>("answerBoxAfter");
+
+        const QString giusto = QStringLiteral("BRAVISSIMO");
+        const QString sbagliato = QStringLiteral("ATTENZIONE");
+        QTest::newRow("42 to 12 + 30") << "+|12|OK1|30|OK2|42|VAI" << giusto << "42"
+                                       << "" << QList<int>{1} << "42";
+        QTest::newRow("41 to 12 + 30") << "+|12|OK1|30|OK2|41|VAI" << sbagliato << "41"
+                                       << "" << QList<int>{2} << "0";
+        QTest::newRow("17 : 5 answered 3") << ":|17|OK1|5|OK2|3|VAI" << giusto << "3"
+                                           << "ed il resto \u00e8: 2" << QList<int>{1} << "3";
+        QTest::newRow("17 : 5 answered 4") << ":|17|OK1|5|OK2|4|VAI" << sbagliato << "4"
+                                           << "" << QList<int>{2} << "0";
+        QTest::newRow("8 : 4 answered 2") << ":|8|OK1|4|OK2|2|VAI" << giusto << "2"
+                                          << "ed il resto \u00e8: 0" << QList<int>{1} << "2";
+        QTest::newRow("-17 : 5 answered -3") << ":|-17|OK1|5|OK2|-3|VAI" << giusto << "-3"
+                                             << "ed il resto \u00e8: -2" << QList<int>{1} << "-3";
+        QTest::newRow("0 x 0 answered 0") << "x|OK1|OK2|VAI" << giusto << "0"
+                                          << "" << QList<int>{1} << "0";
+        QTest::newRow("answer in hexadecimal") << "-|50|OK1|8|OK2|$2A|VAI" << giusto << "$2A"
+                                               << "" << QList<int>{1} << "$2A";
+        // The first operand was changed after its OK (the entry text now reads 7,
+        // the display 97): the remainder belongs to 97 : 4, the division judged.
+        QTest::newRow("remainder of the division judged")
+            << ":|9|OK1|4|OK2|TAB|TAB|TAB|7|TAB|TAB|24|VAI" << giusto << "24"
+            << "ed il resto \u00e8: 1" << QList<int>{1} << "24";
+    }
+
+    void verdicts()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, headline);
+        QFETCH(QString, answer);
+        QFETCH(QString, remainder);
+        QFETCH(QList<int>, sounds);
+        QFETCH(QString, answerBoxAfter);
+        Windows w;
+        QSignalSpy spy(&w.form2.sounds(), &platform::SoundPlayer::playRequested);
+        play(w, script);
+        QVERIFY(w.form2.isVisible());
+        const bool right = headline == QLatin1String("BRAVISSIMO");
+        const Verdict v = verdictOf(w);
+        QCOMPARE(v.headline, headline);
+        QCOMPARE(v.answer, answer);
+        QCOMPARE(v.sentence, right ? kGiusto : kSbagliato);
+        QCOMPARE(v.button, right ? QStringLiteral("ESCI") : QStringLiteral("RIPROVA"));
+        QCOMPARE(v.remainder, remainder);
+        QCOMPARE(requestedSounds(spy), sounds);
+        QCOMPARE(w.text1("Label15"), answerBoxAfter);
+        if (!right)
+            QCOMPARE(w.text1("Edit3"), QString());
+        // The exercise window stays in its answer state.
+        QCOMPARE(shownComponents(w), componentsOfState(QStringLiteral("answer")));
+    }
+
+    void riprovaThenAFreshVerdict()
+    {
+        Windows w;
+        QSignalSpy spy(&w.form2.sounds(), &platform::SoundPlayer::playRequested);
+        play(w, "+|12|OK1|30|OK2|41|VAI");
+        clickOn(w.f2("Button1"));
+        QVERIFY(w.form2.isHidden());
+        play(w, "42|VAI");
+        QVERIFY(w.form2.isVisible());
+        QCOMPARE(verdictOf(w).headline, QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(verdictOf(w).answer, QStringLiteral("42"));
+        QCOMPARE(requestedSounds(spy), (QList<int>{2, 1}));
+    }
+
+    // With the window still open, each VAI states the verdict on the answer just checked.
+    void openWindowGetsAFreshVerdict_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("remainder");
+        QTest::addColumn<QList<int>>("sounds");
+        QTest::newRow("right then wrong") << "+|12|OK1|30|OK2|42|VAI"
+                                          << "\b\b41|VAI"
+                                          << "ATTENZIONE"
+                                          << "" << QList<int>{1, 2};
+        QTest::newRow("wrong then right") << "+|12|OK1|30|OK2|41|VAI"
+                                          << "42|VAI"
+                                          << "BRAVISSIMO"
+                                          << "" << QList<int>{2, 1};
+        QTest::newRow("division then wrong") << ":|17|OK1|5|OK2|3|VAI"
+                                             << "\b4|VAI"
+                                             << "ATTENZIONE"
+                                             << "" << QList<int>{1, 2};
+        QTest::newRow("right twice") << ":|17|OK1|5|OK2|3|VAI"
+                                     << "VAI"
+                                     << "BRAVISSIMO"
+                                     << "ed il resto \u00e8: 2" << QList<int>{1, 1};
+        QTest::newRow("new division while open") << "+|1|OK1|1|OK2|2|VAI"
+                                                 << ":|9|OK1|4|OK2|2|VAI"
+                                                 << "BRAVISSIMO"
+                                                 << "ed il resto \u00e8: 1" << QList<int>{1, 1};
+    }
+
+    void openWindowGetsAFreshVerdict()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, headline);
+        QFETCH(QString, remainder);
+        QFETCH(QList<int>, sounds);
+        Windows w;
+        QSignalSpy spy(&w.form2.sounds(), &platform::SoundPlayer::playRequested);
+        play(w, first);
+        QVERIFY(w.form2.isVisible());
+        play(w, second);
+        QVERIFY(w.form2.isVisible());
+        QCOMPARE(verdictOf(w).headline, headline);
+        QCOMPARE(verdictOf(w).remainder, remainder);
+        QCOMPARE(requestedSounds(spy), sounds);
+    }
+
+    void closingHidesTheRemainder_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("by its button") << true;
+        QTest::newRow("by the close box") << false;
+    }
+
+    void closingHidesTheRemainder()
+    {
+        QFETCH(bool, byButton);
+        Windows w;
+        play(w, ":|17|OK1|5|OK2|3|VAI");
+        QVERIFY(!w.f2("Label4")->isHidden());
+        if (byButton)
+            clickOn(w.f2("Button1"));
+        else
+            w.form2.close();
+        QVERIFY(w.form2.isHidden());
+        QVERIFY(w.f2("Label4")->isHidden());
+        QVERIFY(w.form1.isVisible());
+        // The next verdict is of a sum: no remainder comes back.
+        play(w, "+|1|OK1|1|OK2|2|VAI");
+        QCOMPARE(verdictOf(w).remainder, QString());
+    }
+
+    void errorAtVaiKeepsTheLastVerdict()
+    {
+        Windows w;
+        DialogWatcher watcher;
+        play(w, ":|17|OK1|5|OK2|3|VAI");
+        clickOn(w.f2("Button1"));
+        play(w, ":|7|OK1|0|OK2|1|VAI");
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Division by zero."));
+        QVERIFY(w.form2.isHidden());
+        QCOMPARE(w.form1.exercise().RisultatoGiusto(), 3);
+    }
+
+    void centredFirstThenLeftWhereItWas()
+    {
+        Windows w;
+        play(w, "+|1|OK1|1|OK2|2|VAI");
+        const QPoint centre = w.form2.screen()->availableGeometry().center();
+        QVERIFY2((w.form2.geometry().center() - centre).manhattanLength() <= 10,
+            qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                           .arg(w.form2.geometry().center().x())
+                           .arg(w.form2.geometry().center().y())
+                           .arg(centre.x())
+                           .arg(centre.y())));
+        clickOn(w.f2("Button1"));
+        w.form2.move(20, 30);
+        play(w, "VAI");
+        QVERIFY(w.form2.isVisible());
+        QCOMPARE(w.form2.pos(), QPoint(20, 30));
+    }
+};
+
+QTEST_MAIN(Form2Test)
+#include "form2_test.moc"
