@@ -1,0 +1,72 @@
+# Shared by the end-to-end test and the screenshot script: a private Xvfb and
+# PulseAudio (null sink "e2e"), and helpers that act on windows as a person
+# would. Source it; it sets DISPLAY, XDG_RUNTIME_DIR and HOME for the caller and
+# stops everything it started on exit.
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    sleep 0.2
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- servers -----------------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$work/pa.pa" <<'PA'
+load-module module-native-protocol-unix auth-anonymous=1
+load-module module-null-sink sink_name=e2e norewinds=1
+set-default-sink e2e
+PA
+pulseaudio -n -F "$work/pa.pa" --daemonize=no --exit-idle-time=-1 >"$work/pulse.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+pactl info >/dev/null 2>&1 || { echo "no sound server"; cat "$work/pulse.log"; exit 1; }
+
+# --- helpers -----------------------------------------------------------------
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+wait_window() { # regex [seconds]: prints the window id
+    local end=$((SECONDS + ${2:-10})) id
+    while [ $SECONDS -lt $end ]; do
+        id=$(window "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+origin() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'; }
+click() { # window x y (client coordinates)
+    local ox oy
+    focus "$1"
+    read -r ox oy < <(origin "$1")
+    # (--sync would wait forever when the pointer is already there)
+    xdotool mousemove $((ox + $2)) $((oy + $3)) sleep 0.05 click 1
+    sleep 0.15
+}
+# With no window manager, raising and focusing a window is what a click on it
+# would do for a person.
+focus() { xdotool windowraise "$1" windowfocus "$1" 2>/dev/null; sleep 0.05; }
+type_keys() { focus "$1"; xdotool type --delay 30 "$2"; sleep 0.1; }
+key() { focus "$1"; shift; xdotool key "$@"; sleep 0.1; }
+record_start() { parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$work/$1.wav" & rec=$!; sleep 0.3; }
+record_stop() { sleep "$1"; kill -INT "$rec"; wait "$rec" 2>/dev/null; }
+sound_seconds() { # length of the recording between its first and last sound
+    sox "$work/$1.wav" "$work/$1-trim.wav" silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse 2>/dev/null
+    soxi -D "$work/$1-trim.wav" 2>/dev/null || echo 0
+}
+near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'; }
+shot() { import -window "${2:-root}" "$1"; } # file [window]
+
+# Client coordinates of the exercise window's components.
+PLUS="114 28"; DIV="488 28"; OK1="327 181"; OK2="327 225"; VAI="352 288"; ESCI="561 348"
+VERDICT_BUTTON="339 208"
+
