@@ -18,8 +18,7 @@ constexpr __int128 kMax = (__int128{1} << 31) - 1;
 
 enum class Outcome { Value, DivisionByZero, Overflow };
 
-template <typename F>
-Outcome run(F f, std::int32_t &value)
+template <typename F> Outcome run(F f, std::int32_t &value)
 {
     try {
         value = f();

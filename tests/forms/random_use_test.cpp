@@ -1,0 +1,353 @@
+// A restless child: a seeded stream of clicks anywhere a button or a box
+// stands, any character typed or held down, the verdict window closed by its
+// button or its close box, every dialog dismissed. After every event the
+// windows must be in one of the exercise's states, no display text may be
+// empty, every dialog must be one the program can legitimately show, and a
+// visible verdict must be the core's verdict on the answer it shows.
+//
+// CONTARELLO_RANDOM_SEED and CONTARELLO_RANDOM_EVENTS pick the stream.
+
+#include "script.h"
+
+#include "core/errors.h"
+#include "core/exercise.h"
+#include "core/integer_text.h"
+#include "core/operations.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+enum class Kind { Click, Type, Hold, VerdictButton, VerdictCloseBox, RightAnswer };
+
+struct Event
+{
+    Kind kind;
+    int arg;
+};
+
+const char *const kClickable[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+    "SpeedButton5", "SpeedButton6", "SpeedButton7", "Button2", "Panel1", "Panel2", "Panel3", "Label5"};
+constexpr int kVai = 6;
+
+const char32_t kKeys[] = {U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'0', U'1', U'2', U'3',
+    U'4', U'5', U'6', U'7', U'8', U'9', U'-', U'+', U'$', U'x', U'A', U'a', U' ', 8, 8, 8, 13, 27, 9,
+    U'\u00e8', U'\u20ac', U'\U0001F600', U'.', U':', U'\'', U'%'};
+
+QString describe(const Event &e)
+{
+    switch (e.kind) {
+    case Kind::Click:
+        return QStringLiteral("click %1").arg(QLatin1String(kClickable[e.arg]));
+    case Kind::Type:
+    case Kind::Hold: {
+        const char32_t c = kKeys[e.arg];
+        return QStringLiteral("%1 U+%2")
+            .arg(e.kind == Kind::Type ? QStringLiteral("type") : QStringLiteral("hold"))
+            .arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    case Kind::VerdictButton:
+        return QStringLiteral("verdict window button");
+    case Kind::VerdictCloseBox:
+        return QStringLiteral("verdict window close box");
+    case Kind::RightAnswer:
+        return QStringLiteral("erase and type the right result");
+    }
+    return {};
+}
+
+std::vector<Event> makeEvents(quint32 seed, int count)
+{
+    std::mt19937 rng(seed);
+    // Weighted so that the stream gets through whole exercises often: the
+    // "OK" buttons and "VAI" more than a fresh selector, digits more than the rest.
+    std::discrete_distribution<int> kind({30, 60, 2, 3, 3, 2});
+    std::discrete_distribution<int> click({0.3, 0.3, 0.3, 0.3, 8, 8, 10, 0.3, 1, 1, 1, 0.5});
+    std::vector<double> keyWeights(std::size(kKeys), 1.0);
+    for (size_t i = 0; i < std::size(kKeys); ++i)
+        keyWeights[i] = i < 20 ? 10.0 : kKeys[i] == 8 ? 12.0 : 1.0;
+    std::discrete_distribution<int> key(keyWeights.begin(), keyWeights.end());
+    std::vector<Event> events;
+    events.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const auto k = Kind(kind(rng));
+        events.push_back({k, k == Kind::Click ? click(rng) : key(rng)});
+    }
+    return events;
+}
+
+// What the verdict window must show: the verdict on the operands and answer
+// checked by the last VAI that reached it.
+struct Judged
+{
+    std::string segno;
+    std::string primo;
+    std::string secondo;
+};
+
+class Child
+{
+public:
+    Child() : sounds_(&w_.form2.sounds(), &platform::SoundPlayer::playRequested) { }
+
+    int dialogs = 0;
+    int verdicts() const { return int(sounds_.size()); }
+    int rightVerdicts() const
+    {
+        return int(std::count_if(sounds_.cbegin(), sounds_.cend(),
+            [](const QList<QVariant> &args) { return args.at(0).toInt() == 1; }));
+    }
+    QMap<QString, int> states;
+
+    // Empty when every invariant holds after the event.
+    QString act(const Event &e)
+    {
+        switch (e.kind) {
+        case Kind::Click: {
+            const Judged before{w_.form1.exercise().Segno(), w_.text1("Label13").toStdString(),
+                w_.text1("Label14").toStdString()};
+            const QString answer = w_.text1("Label15");
+            const bool vaiShown = !w_.f1("SpeedButton7")->isHidden();
+            const auto played = sounds_.size();
+            clickOn(w_.f1(kClickable[e.arg]));
+            if (e.arg == kVai && sounds_.size() > played)
+                judged_ = before;
+            // A VAI that raised no dialog has judged the answer it found, now.
+            if (e.arg == kVai && vaiShown && watcher_.seen.isEmpty()) {
+                if (sounds_.size() != played + 1)
+                    return QStringLiteral("VAI on %1 played %2 sounds")
+                        .arg(answer)
+                        .arg(sounds_.size() - played);
+                if (!w_.form2.isVisible() || w_.text2("Label2") != answer)
+                    return QStringLiteral("VAI on %1 shows the verdict on %2")
+                        .arg(answer, w_.text2("Label2"));
+            }
+            break;
+        }
+        case Kind::Type:
+            typeInto(&w_.form1, QString::fromUcs4(&kKeys[e.arg], 1));
+            break;
+        case Kind::Hold:
+            hold(kKeys[e.arg]);
+            break;
+        case Kind::VerdictButton:
+            if (w_.form2.isVisible())
+                clickOn(w_.f2("Button1"));
+            break;
+        case Kind::VerdictCloseBox:
+            w_.form2.close();
+            break;
+        case Kind::RightAnswer:
+            typeRightAnswer();
+            break;
+        }
+        return check();
+    }
+
+private:
+    // A child who knows the sum: clears the focused field and types the result
+    // of the operands on show, when there is one.
+    void typeRightAnswer()
+    {
+        const auto a = core::parseInteger(w_.text1("Label13").toStdString());
+        const auto b = core::parseInteger(w_.text1("Label14").toStdString());
+        const core::Operation *op = core::findOperation(w_.form1.exercise().Segno());
+        if (!a || !b || !op)
+            return;
+        std::int32_t result = 0;
+        try {
+            result = core::apply(op->sign, *a, *b);
+        } catch (const core::Error &) {
+            return;
+        }
+        for (int i = 0; i < 4; ++i)
+            hold(8);
+        typeInto(&w_.form1, QString::number(result));
+    }
+
+    void hold(char32_t c)
+    {
+        // A key held down: one press, then auto-repeated presses, one release.
+        QApplication::setActiveWindow(&w_.form1);
+        QWidget *target = w_.form1.focusWidget() ? w_.form1.focusWidget() : &w_.form1;
+        const QString text = QString::fromUcs4(&c, 1);
+        const Qt::Key code = c == 8 ? Qt::Key_Backspace : Qt::Key_unknown;
+        for (int i = 0; i < 12; ++i) {
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text, i > 0);
+            QApplication::sendEvent(target, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+
+    QString check()
+    {
+        for (const SeenDialog &d : std::as_const(watcher_.seen)) {
+            const bool refusal = d.icon == QMessageBox::NoIcon && d.text.startsWith(QLatin1Char(' '))
+                && d.text.endsWith(QStringLiteral(" non \u00e8 un numero"));
+            const bool error = d.icon == QMessageBox::Critical
+                && (d.text == QLatin1String("Division by zero.")
+                    || d.text == QLatin1String("Integer overflow.")
+                    || (d.text.startsWith(QLatin1Char('\''))
+                        && d.text.endsWith(QLatin1String("' is not a valid integer value."))));
+            if ((!refusal && !error) || d.title != platform::applicationTitle())
+                return QStringLiteral("unexpected dialog: ") + d.text;
+        }
+        dialogs += int(watcher_.seen.size());
+        watcher_.seen.clear();
+
+        for (const char *name : {"Label13", "Label14", "Label15"})
+            if (w_.text1(name).isEmpty())
+                return QStringLiteral("%1 is empty").arg(QLatin1String(name));
+
+        const QStringList shown = shownComponents(w_);
+        bool known = false;
+        for (const char *state : {"idle", "first", "second", "answer"}) {
+            if (shown == componentsOfState(QLatin1String(state))) {
+                known = true;
+                ++states[QLatin1String(state)];
+            }
+        }
+        if (!known)
+            return QStringLiteral("components shown match no state: ") + shown.join(QLatin1Char(' '));
+
+        for (const QList<QVariant> &args : std::as_const(sounds_))
+            if (args.at(0).toInt() != 1 && args.at(0).toInt() != 2)
+                return QStringLiteral("unknown sound");
+
+        if (w_.form2.isVisible())
+            return checkVerdict();
+        return {};
+    }
+
+    QString checkVerdict()
+    {
+        const core::Exercise &ex = w_.form1.exercise();
+        const std::string answer = w_.text2("Label2").toStdString();
+        const auto value = core::parseInteger(answer);
+        if (!value)
+            return QStringLiteral("verdict on a non-number");
+        const bool right = *value == ex.RisultatoGiusto();
+        if (w_.text2("Label1") != (right ? QLatin1String("BRAVISSIMO") : QLatin1String("ATTENZIONE")))
+            return QStringLiteral("headline disagrees with the verdict on ") + w_.text2("Label2");
+        if (w_.f2<QPushButton>("Button1")->text()
+            != (right ? QLatin1String("ESCI") : QLatin1String("RIPROVA")))
+            return QStringLiteral("button caption disagrees with the verdict");
+        if (sounds_.isEmpty() || sounds_.constLast().at(0).toInt() != (right ? 1 : 2))
+            return QStringLiteral("last sound disagrees with the verdict");
+
+        const bool remainderShown = !w_.f2("Label4")->isHidden();
+        const bool division = right && judged_.segno == ":";
+        if (remainderShown != division)
+            return QStringLiteral("remainder line shown=%1 for a verdict that %2 a correct division")
+                .arg(remainderShown)
+                .arg(division ? QStringLiteral("is") : QStringLiteral("is not"));
+        if (division) {
+            const auto a = core::parseInteger(judged_.primo);
+            const auto b = core::parseInteger(judged_.secondo);
+            if (!a || !b || *b == 0)
+                return QStringLiteral("remainder shown for operands that were never computable");
+            const QString expected = QString::fromStdString(core::restoText(core::remainder(*a, *b)));
+            if (w_.text2("Label4") != expected)
+                return QStringLiteral("remainder line '%1', expected '%2'").arg(w_.text2("Label4"), expected);
+        }
+        return {};
+    }
+
+    Windows w_;
+    DialogWatcher watcher_;
+    QSignalSpy sounds_;
+    Judged judged_;
+};
+
+// Index of the first event after which an invariant fails, or -1.
+int firstFailure(const std::vector<Event> &events, QString *why, bool report = false)
+{
+    Child child;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const QString error = child.act(events[i]);
+        if (!error.isEmpty()) {
+            if (why)
+                *why = error;
+            return int(i);
+        }
+    }
+    if (report) {
+        QStringList visits;
+        for (auto it = child.states.cbegin(); it != child.states.cend(); ++it)
+            visits << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        qInfo("%d dialogs, %d verdicts (%d right); events ending in each state: %s", child.dialogs,
+            child.verdicts(), child.rightVerdicts(), qPrintable(visits.join(QStringLiteral(", "))));
+    }
+    return -1;
+}
+
+// Drops whatever events the failure does not need (delta debugging), within a
+// bounded number of replays.
+std::vector<Event> shrink(std::vector<Event> events)
+{
+    int replays = 0;
+    for (size_t chunk = events.size() / 2; chunk >= 1 && replays < 400; chunk /= 2) {
+        for (size_t start = 0; start < events.size() && replays < 400;) {
+            std::vector<Event> candidate(events.begin(), events.begin() + std::ptrdiff_t(start));
+            candidate.insert(candidate.end(),
+                events.begin() + std::ptrdiff_t(std::min(events.size(), start + chunk)), events.end());
+            ++replays;
+            const int at = firstFailure(candidate, nullptr);
+            if (at >= 0)
+                events.assign(candidate.begin(), candidate.begin() + at + 1);
+            else
+                start += chunk;
+        }
+    }
+    return events;
+}
+
+} // namespace
+
+class RandomUseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    void restlessChild()
+    {
+        const quint32 seed = qEnvironmentVariableIsSet("CONTARELLO_RANDOM_SEED")
+            ? quint32(qEnvironmentVariableIntValue("CONTARELLO_RANDOM_SEED"))
+            : 20261215u;
+        const int count = qEnvironmentVariableIsSet("CONTARELLO_RANDOM_EVENTS")
+            ? qEnvironmentVariableIntValue("CONTARELLO_RANDOM_EVENTS")
+            : 20000;
+        qInfo("seed %u, %d events", seed, count);
+        const std::vector<Event> events = makeEvents(seed, count);
+
+        QString why;
+        const int at = firstFailure(events, &why, true);
+        if (at < 0)
+            return;
+        const std::vector<Event> shortest
+            = shrink(std::vector<Event>(events.begin(), events.begin() + at + 1));
+        QStringList steps;
+        for (const Event &e : shortest)
+            steps << describe(e);
+        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nshortest reproduction (%4 events):\n  %5")
+                             .arg(seed)
+                             .arg(at)
+                             .arg(why)
+                             .arg(shortest.size())
+                             .arg(steps.join(QStringLiteral("\n  ")))));
+    }
+};
+
+QTEST_MAIN(RandomUseTest)
+#include "random_use_test.moc"
