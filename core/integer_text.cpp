@@ -33,6 +33,8 @@ std::optional<std::uint32_t> readUnsigned(std::string_view digits, int base)
     std::uint32_t value = 0;
     const char *end = digits.data() + digits.size();
     auto [ptr, ec] = std::from_chars(digits.data(), end, value, base);
+    // Callers pass only digits, so ptr != end cannot happen today; it keeps the
+    // helper honest on its own.
     if (ec != std::errc() || ptr != end)
         return std::nullopt;
     return value;
@@ -54,6 +56,7 @@ std::optional<std::int32_t> parseHex(std::string_view digits)
 std::optional<std::int32_t> parseDecimal(std::string_view text)
 {
     bool negative = false;
+    // parseInteger never passes an empty text; the check only guards front().
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
         text.remove_prefix(1);

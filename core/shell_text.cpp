@@ -18,7 +18,8 @@ std::string titleFromPath(std::string_view path)
             const auto next = static_cast<unsigned char>(title[i + 1]);
             if (next >= 0x80 && next <= 0x9E && next != 0x97)
                 title[i + 1] = static_cast<char>(next + 0x20);
-            ++i;
+            if ((next & 0xC0) == 0x80)
+                ++i;
         }
     }
     return title;

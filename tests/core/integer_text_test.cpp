@@ -73,6 +73,8 @@ const Case kCases[] = {
     {"SignedHex", "-$1", std::nullopt},
     {"HexWithSign", "0x-1", std::nullopt},
     {"NotHexDigit", "$G", std::nullopt},
+    {"LowerNotHexDigit", "$z", std::nullopt},
+    {"MixedCaseHex", "$aB", 171},
     {"Letters", "12a", std::nullopt},
     {"Exponent", "1e3", std::nullopt},
     {"EmbeddedNul", std::string("1\0", 2), std::nullopt},

@@ -57,4 +57,51 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(NumberField, TypeKeys, testing::ValuesIn(kCases),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(TypeKey, EmptyDisplayIsTreatedAsZero)
+{
+    EXPECT_EQ(core::typeKey("", '5'), "5");
+    EXPECT_EQ(core::typeKey("", BS), "0");
+}
+
+struct Utf8Case
+{
+    const char *name;
+    std::string bytes;
+    bool valid;
+};
+
+class Utf8Validity : public testing::TestWithParam<Utf8Case>
+{
+};
+
+TEST_P(Utf8Validity, Decides)
+{
+    EXPECT_EQ(core::utf8::isValid(GetParam().bytes), GetParam().valid);
+}
+
+const Utf8Case kUtf8[] = {
+    {"Ascii", "12a", true},
+    {"TwoBytes", "\xc3\xa8", true},
+    {"ThreeBytes", "\xe2\x82\xac", true},
+    {"FourBytes", "\xf0\x9f\x98\x80", true},
+    {"Empty", "", true},
+    {"LoneContinuation", "\x80", false},
+    {"FiveByteLead", "\xf8\x88\x80\x80\x80", false},
+    {"Truncated", "\xe2\x82", false},
+    {"BadContinuation", "\xc3\x28", false},
+    {"Overlong", "\xc0\xaf", false},
+    {"Surrogate", "\xed\xa0\x80", false},
+    {"PastUnicode", "\xf4\x90\x80\x80", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Utf8, Utf8Validity, testing::ValuesIn(kUtf8),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Utf8, LastCodePointOfBrokenTextIsAtMostFourBytes)
+{
+    EXPECT_EQ(core::utf8::lastCodePointSize("\x80\x80\x80\x80\x80"), 4u);
+    EXPECT_EQ(core::utf8::lastCodePointSize(""), 0u);
+    EXPECT_EQ(core::utf8::lastCodePointSize("a\xf0\x9f\x98\x80"), 4u);
+}
+
 } // namespace

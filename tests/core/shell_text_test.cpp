@@ -33,6 +33,13 @@ const Case kTitles[] = {
         "A\xc3\x97"
         "b"},
     {"DotFirst", "/a/.hidden", ""},
+    // Linux file names need not be UTF-8: stray bytes are kept as they are.
+    {"TruncatedUtf8", "/a/AB\xc3", "Ab\xc3"},
+    {"BrokenUtf8",
+        "/a/A\xc3"
+        "B",
+        "A\xc3"
+        "b"},
 };
 
 INSTANTIATE_TEST_SUITE_P(
