@@ -4,6 +4,7 @@
 #include "core/integer_text.h"
 #include "core/number_field.h"
 #include "core/operations.h"
+#include "platform/accessibility.h"
 #include "platform/shell.h"
 #include "ui_Unit1.h"
 
@@ -38,6 +39,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     platform::connectClick(ui->SpeedButton7, this, &TForm1::SpeedButton7Click);
     platform::connectClick(ui->Button1, this, &TForm1::Button1Click);
     platform::connectClick(ui->Button2, this, &TForm1::Button2Click);
+    platform::setAccessibleDisplay(ui->Edit1, ui->Label13);
+    platform::setAccessibleDisplay(ui->Edit2, ui->Label14);
+    platform::setAccessibleDisplay(ui->Edit3, ui->Label15);
     ui->Edit1->setKeyHandler([this](char32_t k) { Edit1KeyPress(k); });
     ui->Edit2->setKeyHandler([this](char32_t k) { Edit2KeyPress(k); });
     ui->Edit3->setKeyHandler([this](char32_t k) { Edit3KeyPress(k); });
@@ -183,6 +187,7 @@ void TForm1::typeInto(platform::DisplayLabel *display, platform::EntryControl *e
     display->setCaption(QString::fromStdString(text));
     if (key == core::kBackspace)
         entry->setText(display->text());
+    platform::announceValue(entry);
 }
 
 void TForm1::Edit1KeyPress(char32_t key)

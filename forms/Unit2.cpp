@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "core/exercise.h"
+#include "platform/accessibility.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "ui_Unit2.h"
@@ -85,6 +86,11 @@ void TForm2::FormShow()
         ui->Label4->hide();
         form1_->azzeraRisposta();
     }
+    QString spoken
+        = ui->Label1->text() + QLatin1Char(' ') + risposta + QStringLiteral(": ") + ui->Label3->text();
+    if (!ui->Label4->isHidden())
+        spoken += QLatin1Char(' ') + ui->Label4->text();
+    platform::announce(this, spoken);
 }
 
 void TForm2::Button1Click()

@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "accessibility.h"
 #include "core/shell_text.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@ void initApplication(QApplication &app)
     app.setApplicationName(QString::fromStdString(core::titleFromPath(path)));
     app.setDesktopFileName(QStringLiteral("io.github.contarello.Contarello"));
     app.setWindowIcon(QIcon(QStringLiteral(":/contarello/icon.png")));
+    installAccessibility();
 }
 
 QString applicationTitle()

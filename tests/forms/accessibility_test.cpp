@@ -1,0 +1,174 @@
+#include "script.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+QString accessible(QWidget *w, QAccessible::Text what)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(what) : QString();
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    void everyShownControlHasAnItalianName_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("idle") << "";
+        QTest::newRow("first operand") << "x";
+        QTest::newRow("second operand") << "x|3|OK1";
+        QTest::newRow("answer") << "x|3|OK1|4|OK2";
+    }
+
+    void everyShownControlHasAnItalianName()
+    {
+        QFETCH(QString, script);
+        Windows w;
+        play(w, script);
+        for (QWidget *c : w.form1.findChildren<QWidget *>()) {
+            const bool control = qobject_cast<QAbstractButton *>(c) || c->focusPolicy() != Qt::NoFocus;
+            if (control && c->isVisible())
+                QVERIFY2(!accessible(c, QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+        }
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plus") << ""
+                              << "SpeedButton1"
+                              << "Addizione";
+        QTest::newRow("minus") << ""
+                               << "SpeedButton2"
+                               << "Sottrazione";
+        QTest::newRow("times") << ""
+                               << "SpeedButton3"
+                               << "Moltiplicazione";
+        QTest::newRow("divided") << ""
+                                 << "SpeedButton4"
+                                 << "Divisione";
+        QTest::newRow("cancella") << ""
+                                  << "Button2"
+                                  << "Cancella l'esercizio";
+        QTest::newRow("esci") << ""
+                              << "Button1"
+                              << "Esci dal programma";
+        QTest::newRow("first prompt of a division") << ":"
+                                                    << "Edit1"
+                                                    << "inserire il dividendo:";
+        QTest::newRow("second prompt of a sum") << "+|1|OK1"
+                                                << "Edit2"
+                                                << "inserire il secondo addendo";
+        QTest::newRow("answer prompt") << "-|1|OK1|1|OK2"
+                                       << "Edit3"
+                                       << "Qual' \u00e8 il risultato ?";
+        QTest::newRow("vai") << "-|1|OK1|1|OK2"
+                             << "SpeedButton7"
+                             << "VAI, controlla il risultato";
+    }
+
+    void names()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, widget);
+        QFETCH(QString, name);
+        Windows w;
+        play(w, script);
+        QCOMPARE(accessible(w.f1(widget.toLatin1().constData()), QAccessible::Name), name);
+    }
+
+    void valueIsTheDisplayText()
+    {
+        Windows w;
+        play(w, "+|12|OK1|3|TAB|TAB|TAB|7");
+        // Back in the first field: the entry text is now "7", the child sees 127.
+        QCOMPARE(w.text1("Edit1"), QStringLiteral("7"));
+        QCOMPARE(accessible(w.f1("Edit1"), QAccessible::Value), QStringLiteral("127"));
+        QCOMPARE(accessible(w.f1("Edit2"), QAccessible::Value), QStringLiteral("3"));
+    }
+
+    void verdictIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("right") << "+|12|OK1|30|OK2|42|VAI"
+                               << "BRAVISSIMO 42: \u00e8 il risultato giusto !";
+        QTest::newRow("wrong") << "+|12|OK1|30|OK2|41|VAI"
+                               << "ATTENZIONE 41: non \u00e8 corretto!";
+        QTest::newRow("division") << ":|17|OK1|5|OK2|3|VAI"
+                                  << "BRAVISSIMO 3: \u00e8 il risultato giusto ! ed il resto \u00e8: 2";
+    }
+
+    void verdictIsAnnounced()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, spoken);
+        Windows w;
+        play(w, script);
+        // What the alert raised by the verdict window carries to a screen reader.
+        QCOMPARE(accessible(&w.form2, QAccessible::Description), spoken);
+    }
+
+    void selectorShortcuts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("sign");
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << "+";
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << "-";
+        QTest::newRow("Alt+M") << int(Qt::Key_M) << "x";
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << ":";
+    }
+
+    void selectorShortcuts()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, sign);
+        Windows w;
+        play(w, "+|12"); // from inside a number field too
+        QTest::keyClick(w.form1.focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(w.text1("Label13"), QStringLiteral("0")); // a fresh exercise
+        QCOMPARE(QString::fromStdString(w.form1.exercise().Segno()), sign);
+    }
+
+    void keyboardReachesTheButtons()
+    {
+        Windows w;
+        // A shortcut presses its button as a click would, shown for a moment.
+        const auto press = [&](Qt::Key key) {
+            QTest::keyClick(w.form1.focusWidget(), key, Qt::AltModifier);
+            QTest::qWait(150); // animateClick() clicks after 100 ms
+        };
+        press(Qt::Key_D);
+        QCOMPARE(w.form1.exercise().Segno(), std::string(":"));
+        typeInto(&w.form1, QStringLiteral("17"));
+        press(Qt::Key_O);
+        typeInto(&w.form1, QStringLiteral("5"));
+        press(Qt::Key_O);
+        typeInto(&w.form1, QStringLiteral("3"));
+        press(Qt::Key_V);
+        QVERIFY(w.form2.isVisible());
+        QCOMPARE(w.text2("Label1"), QStringLiteral("BRAVISSIMO"));
+        // Plain keys in a number field keep their meaning.
+        QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}),
+            (QStringList{"17", "5", "3"}));
+        for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+                 "SpeedButton5", "SpeedButton6", "SpeedButton7"})
+            QVERIFY2(w.f1(name)->toolTip().contains(QLatin1String("(Alt+")), name);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
