@@ -8,6 +8,8 @@
 #include "platform/shell.h"
 #include "ui_Unit1.h"
 
+#include <QIcon>
+
 namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kSilver(192, 192, 192);
@@ -29,6 +31,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
 {
     ui->setupUi(this);
     platform::finishForm(this);
+    // Through QIcon the logo's "@2x" drawing is used on high-density screens.
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(ui->Image1->size()));
 
     platform::connectClick(ui->SpeedButton1, this, &TForm1::SpeedButton1Click);
     platform::connectClick(ui->SpeedButton2, this, &TForm1::SpeedButton2Click);

@@ -10,19 +10,34 @@ trap 'rm -rf "$tmp"' EXIT
 convert -background none -density 96 icon.svg -resize 256x256 -strip \
     -define png:exclude-chunks=date,time PNG32:icon.png
 
-# Logo: 88 x 32, readable at that size.
-convert -size 88x32 xc:'#ffff80' \
-    -fill '#800000' -draw 'rectangle 0,0 87,31' \
-    -fill '#ffff80' -draw 'rectangle 2,2 85,29' \
-    -font Liberation-Sans-Bold -pointsize 13 -fill '#800000' \
-    -annotate +6+14 'Contarello' \
-    -font Liberation-Sans-Bold -pointsize 11 -fill '#0000ff' \
-    -annotate +16+27 '+   -   x   :' \
-    -strip logo.gif
+# The icon theme's sizes, for the desktop.
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "icons/${size}x${size}"
+    convert -background none -density $((96 * size / 256 + 96)) icon.svg -resize "${size}x${size}" -strip \
+        -define png:exclude-chunks=date,time "PNG32:icons/${size}x${size}/io.github.contarello.Contarello.png"
+done
+
+# Logo: 88 x 32, readable at that size, and drawn again at twice the size for
+# high-density screens (Qt picks "@2x" by itself).
+logo() { # scale file
+    local s=$1
+    convert -size $((88 * s))x$((32 * s)) xc:'#ffff80' \
+        -fill '#800000' -draw "rectangle 0,0 $((88 * s - 1)),$((32 * s - 1))" \
+        -fill '#ffff80' -draw "rectangle $((2 * s)),$((2 * s)) $((86 * s - 1)),$((30 * s - 1))" \
+        -font Liberation-Sans-Bold -pointsize $((13 * s)) -fill '#800000' \
+        -annotate +$((6 * s))+$((14 * s)) 'Contarello' \
+        -font Liberation-Sans-Bold -pointsize $((11 * s)) -fill '#0000ff' \
+        -annotate +$((16 * s))+$((27 * s)) '+   -   x   :' \
+        -strip "$2"
+}
+logo 1 logo.gif
+logo 2 logo@2x.gif
 
 # Sounds: PCM WAV, mono, 8 bits, 22000 samples per second. Each carries 0.3 s of
 # trailing silence because QSoundEffect drops the last ~170 ms of a sound.
 fmt=(-r 22000 -c 1 -b 8 -e unsigned-integer)
+# No dither: the same script gives the same bytes every time.
+sox() { command sox -D "$@"; }
 note() { # file seconds frequency
     sox -n "${fmt[@]}" "$1" synth "$2" sine "$3" sine "$(echo "$3 * 2" | bc)" \
         remix 1,2 gain -n -4 fade q 0.01 "$2" 0.03
