@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "platform/labels.h"
 #include "platform/shell.h"
 
 #include <QApplication>
@@ -31,5 +32,10 @@ int main(int argc, char *argv[])
 
     form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
     form1.show();
+    platform::afterFirstPaint(&form1, [&form1, &form2] {
+        platform::setApplicationIcon();
+        platform::warmFonts(&form1);
+        form2.preload();
+    });
     return app.exec();
 }

@@ -4,15 +4,28 @@
 
 namespace core {
 
-std::string typeKey(std::string_view display, char32_t key)
+KeyEffect typeKeyInPlace(std::string &display, char32_t key)
 {
     if (key == kBackspace) {
-        display.remove_suffix(utf8::lastCodePointSize(display));
-        return display.empty() ? std::string("0") : std::string(display);
+        display.resize(display.size() - utf8::lastCodePointSize(display));
+        if (!display.empty())
+            return KeyEffect::DroppedLast;
+        display = "0";
+        return KeyEffect::Replaced;
     }
-    if (display == "0" || display.empty())
-        return utf8::encode(key);
-    return std::string(display) + utf8::encode(key);
+    if (display == "0" || display.empty()) {
+        display = utf8::encode(key);
+        return KeyEffect::Replaced;
+    }
+    display += utf8::encode(key);
+    return KeyEffect::Appended;
+}
+
+std::string typeKey(std::string_view display, char32_t key)
+{
+    std::string text(display);
+    typeKeyInPlace(text, key);
+    return text;
 }
 
 } // namespace core

@@ -2,9 +2,7 @@
 
 #include "Unit2.h"
 #include "core/integer_text.h"
-#include "core/number_field.h"
 #include "core/operations.h"
-#include "platform/accessibility.h"
 #include "platform/shell.h"
 #include "ui_Unit1.h"
 
@@ -27,9 +25,22 @@ QString qs(std::string_view s)
 }
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>())
+namespace {
+std::unique_ptr<Ui::TForm1> setUp(QWidget *form)
 {
-    ui->setupUi(this);
+    auto ui = std::make_unique<Ui::TForm1>();
+    ui->setupUi(form);
+    return ui;
+}
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent),
+      ui(setUp(this)),
+      primo_(ui->Label13, ui->Edit1),
+      secondo_(ui->Label14, ui->Edit2),
+      risposta_(ui->Label15, ui->Edit3)
+{
     platform::finishForm(this);
     // Through QIcon the logo's "@2x" drawing is used on high-density screens.
     ui->Image1->setPixmap(QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(ui->Image1->size()));
@@ -43,9 +54,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TForm
     platform::connectClick(ui->SpeedButton7, this, &TForm1::SpeedButton7Click);
     platform::connectClick(ui->Button1, this, &TForm1::Button1Click);
     platform::connectClick(ui->Button2, this, &TForm1::Button2Click);
-    platform::setAccessibleDisplay(ui->Edit1, ui->Label13);
-    platform::setAccessibleDisplay(ui->Edit2, ui->Label14);
-    platform::setAccessibleDisplay(ui->Edit3, ui->Label15);
     ui->Edit1->setKeyHandler([this](char32_t k) { Edit1KeyPress(k); });
     ui->Edit2->setKeyHandler([this](char32_t k) { Edit2KeyPress(k); });
     ui->Edit3->setKeyHandler([this](char32_t k) { Edit3KeyPress(k); });
@@ -60,8 +68,7 @@ QString TForm1::risposta() const
 
 void TForm1::azzeraRisposta()
 {
-    ui->Label15->setCaption(QStringLiteral("0"));
-    ui->Edit3->clear();
+    risposta_.clearAnswer();
 }
 
 bool TForm1::Valido(const QString &text)
@@ -73,18 +80,16 @@ void TForm1::Pulisci()
 {
     for (QWidget *w : {ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11})
         w->hide();
-    for (platform::EntryControl *e : {ui->Edit1, ui->Edit2, ui->Edit3}) {
+    for (platform::EntryControl *e : {ui->Edit1, ui->Edit2, ui->Edit3})
         e->hide();
-        e->setText(QStringLiteral("0"));
-    }
     for (QWidget *w : {ui->SpeedButton7, ui->SpeedButton6, ui->SpeedButton5})
         w->hide();
     for (QWidget *w : {ui->Panel1, ui->Panel2, ui->Panel3})
         w->hide();
-    for (platform::DisplayLabel *l : {ui->Label13, ui->Label14, ui->Label15}) {
+    for (platform::DisplayLabel *l : {ui->Label13, ui->Label14, ui->Label15})
         l->hide();
-        l->setCaption(QStringLiteral("0"));
-    }
+    for (NumberField *field : {&primo_, &secondo_, &risposta_})
+        field->reset();
     setPanelColour(ui->Panel1, kWhite);
     setPanelColour(ui->Panel2, kWhite);
 }
@@ -170,7 +175,7 @@ void TForm1::SpeedButton7Click()
 {
     if (!confermaNumero(ui->Label15))
         return;
-    exercise_.calcola(ui->Label13->text().toStdString(), ui->Label14->text().toStdString());
+    exercise_.calcola(primo_.text(), secondo_.text());
     if (form2_)
         form2_->mostraVerdetto();
 }
@@ -185,26 +190,17 @@ void TForm1::Button2Click()
     Pulisci();
 }
 
-void TForm1::typeInto(platform::DisplayLabel *display, platform::EntryControl *entry, char32_t key)
-{
-    const std::string text = core::typeKey(display->text().toStdString(), key);
-    display->setCaption(QString::fromStdString(text));
-    if (key == core::kBackspace)
-        entry->setText(display->text());
-    platform::announceValue(entry);
-}
-
 void TForm1::Edit1KeyPress(char32_t key)
 {
-    typeInto(ui->Label13, ui->Edit1, key);
+    primo_.type(key);
 }
 
 void TForm1::Edit2KeyPress(char32_t key)
 {
-    typeInto(ui->Label14, ui->Edit2, key);
+    secondo_.type(key);
 }
 
 void TForm1::Edit3KeyPress(char32_t key)
 {
-    typeInto(ui->Label15, ui->Edit3, key);
+    risposta_.type(key);
 }

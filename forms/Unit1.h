@@ -7,6 +7,7 @@
 // exercise and asks the verdict window to judge the answer.
 
 #include "core/exercise.h"
+#include "numberfield.h"
 
 #include <QWidget>
 
@@ -63,9 +64,11 @@ private:
     void iniziaEsercizio(std::string_view sign);
     // False (after telling the child) when the display text is not a number.
     bool confermaNumero(const QLabel *display);
-    static void typeInto(platform::DisplayLabel *display, platform::EntryControl *entry, char32_t key);
 
     const std::unique_ptr<Ui::TForm1> ui;
+    NumberField primo_;
+    NumberField secondo_;
+    NumberField risposta_;
     core::Exercise exercise_;
     TForm2 *form2_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "core/exercise.h"
 #include "platform/accessibility.h"
+#include "platform/labels.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "ui_Unit2.h"
@@ -46,6 +47,12 @@ void TForm2::mostraVerdetto()
     }
     raise();
     activateWindow();
+}
+
+void TForm2::preload()
+{
+    sounds_->load();
+    platform::warmFonts(this);
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -29,6 +29,10 @@ public:
     // Judges the answer now and brings the window to the front.
     void mostraVerdetto();
 
+    // Readies the sounds and the fonts of a verdict, so that the first one
+    // appears and sounds at once.
+    void preload();
+
     void FormShow();
     void Button1Click();
 

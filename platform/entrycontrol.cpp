@@ -6,6 +6,14 @@
 
 namespace platform {
 
+EntryControl::EntryControl(QWidget *parent) : QLineEdit(parent)
+{
+    // Its panel always covers it: drawing its text would only cost a layout of
+    // the whole text on every change. Input methods stay as for any field.
+    setEchoMode(QLineEdit::NoEcho);
+    setInputMethodHints(Qt::ImhNone);
+}
+
 void EntryControl::setKeyHandler(KeyHandler handler)
 {
     keyHandler_ = std::move(handler);

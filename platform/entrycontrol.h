@@ -14,7 +14,7 @@ class EntryControl : public QLineEdit
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit EntryControl(QWidget *parent = nullptr);
     using KeyHandler = std::function<void(char32_t)>;
 
     void setKeyHandler(KeyHandler handler);

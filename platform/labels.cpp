@@ -1,5 +1,8 @@
 #include "labels.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -13,14 +16,79 @@ void AutoSizeLabel::setCaption(const QString &text)
 
 void AutoSizeLabel::fit()
 {
+    fitted_ = true;
     adjustSize();
+}
+
+void AutoSizeLabel::setVisible(bool visible)
+{
+    if (visible && !fitted_)
+        fit();
+    QLabel::setVisible(visible);
+}
+
+DisplayLabel::DisplayLabel(QWidget *parent) : AutoSizeLabel(parent)
+{
+    // Never read as rich text: no scan of the whole text on every change.
+    setTextFormat(Qt::PlainText);
 }
 
 void DisplayLabel::fit()
 {
     const int right = geometry().right();
     const int width = sizeHint().width();
+    AutoSizeLabel::fit();
     setGeometry(right - width + 1, y(), width, height());
+}
+
+QString DisplayLabel::tail() const
+{
+    const QString &all = text();
+    if (all.size() <= kTail)
+        return all;
+    qsizetype from = all.size() - kTail;
+    if (all.at(from).isLowSurrogate())
+        ++from; // never half a character
+    return all.mid(from);
+}
+
+QSize DisplayLabel::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    const int w = fontMetrics().horizontalAdvance(tail()) + 2 * margin() + m.left() + m.right();
+    const int h = fontMetrics().height() + 2 * margin() + m.top() + m.bottom();
+    return {w, h};
+}
+
+void DisplayLabel::replaceText(QString &&text)
+{
+    // Drop the label's reference first, so that text is edited in place.
+    setText(QString());
+    setText(text);
+    fit();
+}
+
+void DisplayLabel::appendText(const QString &piece)
+{
+    QString text = this->text();
+    setText(QString());
+    text += piece;
+    replaceText(std::move(text));
+}
+
+void DisplayLabel::chopText(qsizetype units)
+{
+    QString text = this->text();
+    setText(QString());
+    text.chop(units);
+    replaceText(std::move(text));
+}
+
+void DisplayLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+        alignment(), palette(), isEnabled(), tail(), foregroundRole());
 }
 
 void finishForm(QWidget *form)
@@ -36,7 +104,15 @@ void finishForm(QWidget *form)
         }
     }
     for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>())
-        label->fit();
+        if (label->isVisibleTo(form))
+            label->fit();
+}
+
+void warmFonts(QWidget *form)
+{
+    for (const QWidget *w : form->findChildren<QWidget *>())
+        QFontMetrics(w->font()).horizontalAdvance(
+            QStringLiteral("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ \u00e8"));
 }
 
 } // namespace platform

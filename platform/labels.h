@@ -16,22 +16,52 @@ public:
 
     void setCaption(const QString &text);
     virtual void fit();
+
+    // A label hidden at creation fits its text when it is first shown, so
+    // that start-up loads only the fonts the first frame shows.
+    void setVisible(bool visible) override;
+
+private:
+    bool fitted_ = false;
 };
 
 // A number's display: right- and bottom-aligned, it keeps its right edge and
 // its height and widens to the left, past its panel's edge if need be.
+//
+// Only the end of a number can ever show inside its panel, so the label draws
+// and measures just its last kTail characters: a held-down key costs the same
+// at the ten-thousandth digit as at the first. (A text longer than that is
+// sized to its tail, which still reaches far beyond the panel's left edge.)
 class DisplayLabel : public AutoSizeLabel
 {
     Q_OBJECT
 
 public:
-    using AutoSizeLabel::AutoSizeLabel;
+    static constexpr qsizetype kTail = 64;
+
+    explicit DisplayLabel(QWidget *parent = nullptr);
 
     void fit() override;
+    // Constant-time edits of a long text (amortised).
+    void appendText(const QString &piece);
+    void chopText(qsizetype units);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString tail() const;
+    void replaceText(QString &&text);
 };
 
 // Completes a window built from a form: fonts get the pixel sizes its widgets
-// carry in their "pixelSize" property, then every label fits its text.
+// carry in their "pixelSize" property, then every label on show fits its text.
 void finishForm(QWidget *form);
+
+// Loads every font a window uses, ahead of its first use.
+void warmFonts(QWidget *form);
 
 } // namespace platform

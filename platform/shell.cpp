@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <exception>
 
@@ -20,8 +21,40 @@ void initApplication(QApplication &app)
     const std::string path = QCoreApplication::applicationFilePath().toStdString();
     app.setApplicationName(QString::fromStdString(core::titleFromPath(path)));
     app.setDesktopFileName(QStringLiteral("io.github.contarello.Contarello"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/contarello/icon.png")));
     installAccessibility();
+}
+
+void setApplicationIcon()
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/contarello/icon.png")));
+}
+
+namespace {
+class FirstPaintFilter : public QObject
+{
+public:
+    FirstPaintFilter(QWidget *window, std::function<void()> work)
+        : QObject(window), work_(std::move(work)) { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After this paint has reached the screen, not in the middle of it.
+            QTimer::singleShot(0, parent(), [work = std::move(work_)] { guard(work); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+} // namespace
+
+void afterFirstPaint(QWidget *window, std::function<void()> work)
+{
+    window->installEventFilter(new FirstPaintFilter(window, std::move(work)));
 }
 
 QString applicationTitle()

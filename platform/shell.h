@@ -7,11 +7,19 @@
 class QApplication;
 class QAbstractButton;
 class QObject;
+class QWidget;
 
 namespace platform {
 
-// Style, title (from the executable's name), icon and desktop name of the program.
+// Style, title (from the executable's name) and desktop name of the program.
 void initApplication(QApplication &app);
+
+// The window icon; not needed for the first frame.
+void setApplicationIcon();
+
+// Runs work once, as soon as window has painted for the first time: what the
+// first frame does not need waits until the child can see the window.
+void afterFirstPaint(QWidget *window, std::function<void()> work);
 
 QString applicationTitle();
 

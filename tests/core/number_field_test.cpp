@@ -57,6 +57,37 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(NumberField, TypeKeys, testing::ValuesIn(kCases),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct EffectCase
+{
+    const char *name;
+    std::string before;
+    char32_t key;
+    core::KeyEffect effect;
+};
+
+class KeyEffects : public testing::TestWithParam<EffectCase>
+{
+};
+
+TEST_P(KeyEffects, SayWhatChanged)
+{
+    std::string display = GetParam().before;
+    EXPECT_EQ(core::typeKeyInPlace(display, GetParam().key), GetParam().effect);
+    EXPECT_EQ(display, core::typeKey(GetParam().before, GetParam().key));
+}
+
+const EffectCase kEffects[] = {
+    {"DigitOnZero", "0", '5', core::KeyEffect::Replaced},
+    {"DigitAppended", "12", '3', core::KeyEffect::Appended},
+    {"BackspaceDrops", "12", BS, core::KeyEffect::DroppedLast},
+    {"BackspaceToZero", "7", BS, core::KeyEffect::Replaced},
+    {"BackspaceOnZero", "0", BS, core::KeyEffect::Replaced},
+    {"BackspaceDropsEmoji", "1\xf0\x9f\x98\x80", BS, core::KeyEffect::DroppedLast},
+};
+
+INSTANTIATE_TEST_SUITE_P(NumberField, KeyEffects, testing::ValuesIn(kEffects),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(TypeKey, EmptyDisplayIsTreatedAsZero)
 {
     EXPECT_EQ(core::typeKey("", '5'), "5");

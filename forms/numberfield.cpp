@@ -1,0 +1,50 @@
+#include "numberfield.h"
+
+#include "core/number_field.h"
+#include "platform/accessibility.h"
+#include "platform/entrycontrol.h"
+#include "platform/labels.h"
+
+NumberField::NumberField(platform::DisplayLabel *display, platform::EntryControl *entry)
+    : display_(display), entry_(entry), text_(display->text().toStdString())
+{
+    platform::setAccessibleDisplay(entry, display);
+}
+
+void NumberField::setDisplay(const std::string &text)
+{
+    text_ = text;
+    display_->setCaption(QString::fromStdString(text_));
+}
+
+void NumberField::reset()
+{
+    setDisplay("0");
+    entry_->setText(QStringLiteral("0"));
+}
+
+void NumberField::clearAnswer()
+{
+    setDisplay("0");
+    entry_->clear();
+}
+
+void NumberField::type(char32_t key)
+{
+    const std::size_t before = text_.size();
+    switch (core::typeKeyInPlace(text_, key)) {
+    case core::KeyEffect::Replaced:
+        display_->setCaption(QString::fromStdString(text_));
+        break;
+    case core::KeyEffect::Appended:
+        display_->appendText(QString::fromUtf8(text_.data() + before, qsizetype(text_.size() - before)));
+        break;
+    case core::KeyEffect::DroppedLast:
+        // A code point of four UTF-8 bytes is two UTF-16 units.
+        display_->chopText(before - text_.size() == 4 ? 2 : 1);
+        break;
+    }
+    if (key == core::kBackspace)
+        entry_->setText(display_->text());
+    platform::announceValue(entry_);
+}

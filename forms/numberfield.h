@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace platform {
+class DisplayLabel;
+class EntryControl;
+} // namespace platform
+
+// One number box: the entry control that takes the keys, hidden under its
+// panel, and the display label the child sees. The display text is kept here
+// as UTF-8 for the exercise and mirrored into the label edit by edit, so a
+// keystroke costs the same however long the text has grown.
+class NumberField
+{
+public:
+    NumberField(platform::DisplayLabel *display, platform::EntryControl *entry);
+
+    const std::string &text() const { return text_; }
+
+    // Display and entry text back to "0".
+    void reset();
+    // Display back to "0", entry text emptied (after a wrong answer).
+    void clearAnswer();
+    void type(char32_t key);
+
+private:
+    void setDisplay(const std::string &text);
+
+    platform::DisplayLabel *display_;
+    platform::EntryControl *entry_;
+    std::string text_;
+};
