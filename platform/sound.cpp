@@ -1,13 +1,23 @@
 #include "sound.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include "soundbackend.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 
 namespace platform {
 
 namespace {
-constexpr int kSoundIds[] = {1, 2};
+
+// Installed beside the program's libraries; in the build tree, where it was built.
+QStringList modulePaths()
+{
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" CONTARELLO_SOUND_MODULE_FROM_BINDIR),
+        QStringLiteral(CONTARELLO_SOUND_MODULE_BUILT)};
 }
+
+} // namespace
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
 {
@@ -15,12 +25,19 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
 
 void SoundPlayer::load()
 {
-    if (!effects_.empty())
+    if (loaded_)
         return;
-    for (const int id : kSoundIds) {
-        auto *effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc:/contarello/sound%1.wav").arg(id)));
-        effects_[id] = effect;
+    loaded_ = true;
+    for (const QString &path : modulePaths()) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QLibrary module(path);
+        const auto create
+            = reinterpret_cast<ContarelloCreateSoundBackend>(module.resolve(CONTARELLO_SOUND_FACTORY));
+        if (create) {
+            backend_ = create(this);
+            return;
+        }
     }
 }
 
@@ -28,14 +45,8 @@ void SoundPlayer::play(int id)
 {
     load();
     emit playRequested(id);
-    for (auto &[other, effect] : effects_)
-        if (other != id)
-            effect->stop();
-    const auto it = effects_.find(id);
-    if (it == effects_.end())
-        return;
-    it->second->stop();
-    it->second->play();
+    if (backend_)
+        backend_->play(id);
 }
 
 } // namespace platform

@@ -2,14 +2,13 @@
 
 #include <QObject>
 
-#include <map>
-
-class QSoundEffect;
-
 namespace platform {
 
+class SoundBackend;
+
 // Plays the program's sounds by identifier without waiting. A new sound cuts
-// off one still playing; a missing sound server or a failure is ignored.
+// off one still playing; a missing sound module or sound server, or any other
+// failure to play, is ignored.
 class SoundPlayer : public QObject
 {
     Q_OBJECT
@@ -17,7 +16,8 @@ class SoundPlayer : public QObject
 public:
     explicit SoundPlayer(QObject *parent = nullptr);
 
-    // Decodes every sound now, so that the first play starts at once.
+    // Opens the sound module and loads every sound, so that the first play
+    // starts at once. Done once; play() does it if nobody did before.
     void load();
     void play(int id);
 
@@ -25,7 +25,8 @@ signals:
     void playRequested(int id);
 
 private:
-    std::map<int, QSoundEffect *> effects_;
+    bool loaded_ = false;
+    SoundBackend *backend_ = nullptr;
 };
 
 } // namespace platform

@@ -20,7 +20,8 @@ quiet_valid() { # validator output must be empty of warnings and errors
 check "desktop entry validates" quiet_valid desktop-file-validate "$source/resources/desktop/$id.desktop"
 check "AppStream metainfo validates" quiet_valid appstreamcli validate --no-net "$source/resources/desktop/$id.metainfo.xml"
 
-expected=(bin/contarello share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+libdir=$(cmake -L -N "$build" 2>/dev/null | sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p')
+expected=(bin/contarello "${libdir:-lib}/contarello/contarello_sound.so" share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/icons/hicolor/scalable/apps/$id.svg)
 for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
