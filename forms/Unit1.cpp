@@ -23,9 +23,7 @@ QString qs(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-} // namespace
 
-namespace {
 std::unique_ptr<Ui::TForm1> setUp(QWidget *form)
 {
     auto ui = std::make_unique<Ui::TForm1>();
