@@ -27,7 +27,11 @@ const Case kTitles[] = {
     {"NoFolder", "PROVA", "Prova"},
     {"FirstCharacterKept", "/a/eSERCIZI", "esercizi"},
     {"AccentedCapitals", "/a/CITT\xc3\x80", "Citt\xc3\xa0"},
-    {"LowerAccentKept", "/a/CAF\xc3\xa9" "B", "Caf\xc3\xa9" "b"},
+    {"LowerAccentKept",
+        "/a/CAF\xc3\xa9"
+        "B",
+        "Caf\xc3\xa9"
+        "b"},
     {"MultiplicationSignKept",
         "/a/A\xc3\x97"
         "B",
