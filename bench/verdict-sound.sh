@@ -25,11 +25,7 @@ bytes_per_second=$((rate * 2))
 "$app" >/dev/null 2>&1 &
 pids+=($!)
 main=$(wait_window '^Contarello - esercizi$' 20) || { echo "no window"; exit 1; }
-click "$main" $PLUS
-type_keys "$main" 12
-click "$main" $OK1
-type_keys "$main" 30
-click "$main" $OK2
+exercise "$main" "$PLUS" 12 30
 type_keys "$main" 42
 sleep 1 # the sounds are readied after the first paint
 

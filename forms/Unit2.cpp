@@ -70,29 +70,24 @@ void TForm2::FormShow()
     ui->Label2->show();
     const core::Exercise &exercise = form1_->exercise();
     const std::string text = risposta.toStdString();
-    if (exercise.giusto(text)) {
-        sounds_->play(kSoundGiusto);
-        ui->Label1->setCaption(QStringLiteral("BRAVISSIMO"));
-        ui->Label1->show();
-        ui->Label3->setCaption(QStringLiteral("\u00e8 il risultato giusto !"));
-        ui->Label3->show();
-        ui->Button1->setText(QStringLiteral("ESCI"));
-        if (const auto resto = exercise.resto(text)) {
-            ui->Label4->setCaption(QString::fromStdString(core::restoText(*resto)));
-            ui->Label4->show();
-        } else {
-            ui->Label4->hide();
-        }
+    const bool giusto = exercise.giusto(text);
+    sounds_->play(giusto ? kSoundGiusto : kSoundSbagliato);
+    ui->Label1->setCaption(giusto ? QStringLiteral("BRAVISSIMO") : QStringLiteral("ATTENZIONE"));
+    ui->Label1->show();
+    ui->Label3->setCaption(
+        giusto ? QStringLiteral("\u00e8 il risultato giusto !") : QStringLiteral("non \u00e8 corretto!"));
+    ui->Label3->show();
+    ui->Button1->setText(giusto ? QStringLiteral("ESCI") : QStringLiteral("RIPROVA"));
+    // Only a correct division has a remainder line; any other verdict hides
+    // one left from before.
+    if (const auto resto = giusto ? exercise.resto(text) : std::nullopt) {
+        ui->Label4->setCaption(QString::fromStdString(core::restoText(*resto)));
+        ui->Label4->show();
     } else {
-        sounds_->play(kSoundSbagliato);
-        ui->Label1->setCaption(QStringLiteral("ATTENZIONE"));
-        ui->Label1->show();
-        ui->Label3->setCaption(QStringLiteral("non \u00e8 corretto!"));
-        ui->Label3->show();
-        ui->Button1->setText(QStringLiteral("RIPROVA"));
         ui->Label4->hide();
-        form1_->azzeraRisposta();
     }
+    if (!giusto)
+        form1_->azzeraRisposta();
     QString spoken
         = ui->Label1->text() + QLatin1Char(' ') + risposta + QStringLiteral(": ") + ui->Label3->text();
     if (!ui->Label4->isHidden())

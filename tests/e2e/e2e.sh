@@ -34,11 +34,7 @@ check "the exercise window appears" test -n "$main"
 check "the verdict window is hidden at start" test -z "$(window '^Risultato$')"
 
 # 12 + 30 answered 42: the right verdict and the long jingle.
-click "$main" $PLUS
-type_keys "$main" 12
-click "$main" $OK1
-type_keys "$main" 30
-click "$main" $OK2
+exercise "$main" "$PLUS" 12 30
 type_keys "$main" 42
 record_start right
 click "$main" $VAI
@@ -66,11 +62,7 @@ shot "$artifacts/verdict-wrong.png"
 verdict=$(window '^Risultato$')
 click "$verdict" $VERDICT_BUTTON
 check "the verdict window's button hides it" test -z "$(window '^Risultato$')"
-click "$main" $DIV
-type_keys "$main" 7
-click "$main" $OK1
-type_keys "$main" 0
-click "$main" $OK2
+exercise "$main" "$DIV" 7 0
 type_keys "$main" 1
 click "$main" $VAI
 box=$(wait_window '^contarello$' 5)
@@ -82,11 +74,7 @@ sleep 0.3
 check "the error box is dismissed" test -z "$(window '^contarello$')"
 
 # Closing the exercise window while Risultato is open ends the program with 0.
-click "$main" $DIV
-type_keys "$main" 7
-click "$main" $OK1
-type_keys "$main" 5
-click "$main" $OK2
+exercise "$main" "$DIV" 7 5
 type_keys "$main" 1
 click "$main" $VAI
 check "7 : 5 answered 1 opens Risultato" test -n "$(wait_window '^Risultato$' 5)"

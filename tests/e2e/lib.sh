@@ -70,3 +70,13 @@ shot() { import -window "${2:-root}" "$1"; } # file [window]
 PLUS="114 28"; DIV="488 28"; OK1="327 181"; OK2="327 225"; VAI="352 288"; ESCI="561 348"
 VERDICT_BUTTON="339 208"
 
+
+# Chooses an operation and types and confirms both operands: exercise WINDOW
+# SELECTOR FIRST SECOND (the selector as one of the coordinates above).
+exercise() {
+    click "$1" $2
+    type_keys "$1" "$3"
+    click "$1" $OK1
+    type_keys "$1" "$4"
+    click "$1" $OK2
+}
