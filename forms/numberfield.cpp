@@ -11,10 +11,15 @@ NumberField::NumberField(platform::DisplayLabel *display, platform::EntryControl
     platform::setAccessibleDisplay(entry, display);
 }
 
+void NumberField::showText()
+{
+    display_->setCaption(QString::fromStdString(text_));
+}
+
 void NumberField::setDisplay(const std::string &text)
 {
     text_ = text;
-    display_->setCaption(QString::fromStdString(text_));
+    showText();
 }
 
 void NumberField::reset()
@@ -34,7 +39,7 @@ void NumberField::type(char32_t key)
     const std::size_t before = text_.size();
     switch (core::typeKeyInPlace(text_, key)) {
     case core::KeyEffect::Replaced:
-        display_->setCaption(QString::fromStdString(text_));
+        showText();
         break;
     case core::KeyEffect::Appended:
         display_->appendText(QString::fromUtf8(text_.data() + before, qsizetype(text_.size() - before)));

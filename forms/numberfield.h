@@ -28,6 +28,9 @@ public:
 
 private:
     void setDisplay(const std::string &text);
+    // The whole display text into the label (for short texts: resets and
+    // replacements).
+    void showText();
 
     platform::DisplayLabel *display_;
     platform::EntryControl *entry_;

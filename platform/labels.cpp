@@ -17,6 +17,11 @@ void AutoSizeLabel::setCaption(const QString &text)
 void AutoSizeLabel::fit()
 {
     fitted_ = true;
+    resizeToText();
+}
+
+void AutoSizeLabel::resizeToText()
+{
     adjustSize();
 }
 
@@ -33,11 +38,10 @@ DisplayLabel::DisplayLabel(QWidget *parent) : AutoSizeLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
-void DisplayLabel::fit()
+void DisplayLabel::resizeToText()
 {
     const int right = geometry().right();
     const int width = sizeHint().width();
-    AutoSizeLabel::fit();
     setGeometry(right - width + 1, y(), width, height());
 }
 
@@ -60,28 +64,25 @@ QSize DisplayLabel::sizeHint() const
     return {w, h};
 }
 
-void DisplayLabel::replaceText(QString &&text)
+QString DisplayLabel::takeText()
 {
-    // Drop the label's reference first, so that text is edited in place.
+    QString text = this->text();
     setText(QString());
-    setText(text);
-    fit();
+    return text;
 }
 
 void DisplayLabel::appendText(const QString &piece)
 {
-    QString text = this->text();
-    setText(QString());
+    QString text = takeText();
     text += piece;
-    replaceText(std::move(text));
+    setCaption(text);
 }
 
 void DisplayLabel::chopText(qsizetype units)
 {
-    QString text = this->text();
-    setText(QString());
+    QString text = takeText();
     text.chop(units);
-    replaceText(std::move(text));
+    setCaption(text);
 }
 
 void DisplayLabel::paintEvent(QPaintEvent *)

@@ -15,11 +15,15 @@ public:
     using QLabel::QLabel;
 
     void setCaption(const QString &text);
-    virtual void fit();
+    void fit();
 
     // A label hidden at creation fits its text when it is first shown, so
     // that start-up loads only the fonts the first frame shows.
     void setVisible(bool visible) override;
+
+protected:
+    // Gives the label the size of its text.
+    virtual void resizeToText();
 
 private:
     bool fitted_ = false;
@@ -41,7 +45,6 @@ public:
 
     explicit DisplayLabel(QWidget *parent = nullptr);
 
-    void fit() override;
     // Constant-time edits of a long text (amortised).
     void appendText(const QString &piece);
     void chopText(qsizetype units);
@@ -50,11 +53,14 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void resizeToText() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString tail() const;
-    void replaceText(QString &&text);
+    // The text, with the label's own reference to it dropped so that the
+    // caller can edit it in place before setting it back.
+    QString takeText();
 };
 
 // Completes a window built from a form: fonts get the pixel sizes its widgets
