@@ -9,6 +9,7 @@
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -28,25 +29,38 @@ TForm2::TForm2(TForm1 *form1, QWidget *parent)
     // Closing this window never ends the program; only the exercise window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     platform::connectClick(ui->Button1, this, &TForm2::Button1Click);
+    layoutSize_ = size();
 }
 
 TForm2::~TForm2() = default;
 
 void TForm2::mostraVerdetto()
 {
+    bringIntoView();
     if (isVisible()) {
         FormShow();
         if (isMinimized())
             showNormal();
     } else {
-        if (!placed_) {
-            move(screen()->availableGeometry().center() - rect().center());
-            placed_ = true;
-        }
         show(); // FormShow runs from showEvent
     }
     raise();
     activateWindow();
+}
+
+void TForm2::bringIntoView()
+{
+    // Centred the first time; later where the child left it, unless that is
+    // off every screen or too small to read, where a verdict would go unseen.
+    bool onAScreen = false;
+    for (const QScreen *s : QGuiApplication::screens())
+        onAScreen = onAScreen || s->availableGeometry().intersects(frameGeometry());
+    const bool tooSmall = width() < layoutSize_.width() || height() < layoutSize_.height();
+    if (placed_ && onAScreen && !tooSmall)
+        return;
+    resize(layoutSize_);
+    move(screen()->availableGeometry().center() - rect().center());
+    placed_ = true;
 }
 
 void TForm2::preload()
@@ -71,13 +85,14 @@ void TForm2::FormShow()
     const core::Exercise &exercise = form1_->exercise();
     const std::string text = risposta.toStdString();
     const bool giusto = exercise.giusto(text);
-    sounds_->play(giusto ? kSoundGiusto : kSoundSbagliato);
     ui->Label1->setCaption(giusto ? QStringLiteral("BRAVISSIMO") : QStringLiteral("ATTENZIONE"));
     ui->Label1->show();
     ui->Label3->setCaption(
         giusto ? QStringLiteral("\u00e8 il risultato giusto !") : QStringLiteral("non \u00e8 corretto!"));
     ui->Label3->show();
     ui->Button1->setText(giusto ? QStringLiteral("ESCI") : QStringLiteral("RIPROVA"));
+    // After the words: whatever becomes of the sound, the verdict stands written.
+    sounds_->play(giusto ? kSoundGiusto : kSoundSbagliato);
     // Only a correct division has a remainder line; any other verdict hides
     // one left from before.
     if (const auto resto = giusto ? exercise.resto(text) : std::nullopt) {

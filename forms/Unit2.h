@@ -46,5 +46,8 @@ private:
     const std::unique_ptr<Ui::TForm2> ui;
     TForm1 *const form1_;
     platform::SoundPlayer *const sounds_;
+    void bringIntoView();
+
     bool placed_ = false;
+    QSize layoutSize_;
 };

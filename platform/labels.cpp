@@ -1,5 +1,7 @@
 #include "labels.h"
 
+#include "shell.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -107,6 +109,7 @@ void finishForm(QWidget *form)
     for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>())
         if (label->isVisibleTo(form))
             label->fit();
+    clickShortcutsAtOnce(form);
 }
 
 void warmFonts(QWidget *form)

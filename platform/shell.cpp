@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 
 #include <exception>
@@ -92,6 +93,32 @@ void guard(const std::function<void()> &handler) noexcept
     } catch (...) {
         showErrorBox(QString());
     }
+}
+
+namespace {
+class ShortcutClicker : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        auto *button = static_cast<QAbstractButton *>(watched);
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+};
+} // namespace
+
+void clickShortcutsAtOnce(QWidget *form)
+{
+    auto *clicker = new ShortcutClicker(form);
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
+        if (!button->shortcut().isEmpty())
+            button->installEventFilter(clicker);
 }
 
 void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler)

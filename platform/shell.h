@@ -33,6 +33,10 @@ void showErrorBox(const QString &message);
 // program carries on. Nothing is ever thrown through Qt's event loop.
 void guard(const std::function<void()> &handler) noexcept;
 
+// A button's keyboard shortcut clicks it at once, where Qt would first animate
+// the press for 100 ms: keys typed right after it must land after the click.
+void clickShortcutsAtOnce(QWidget *form);
+
 // Binds a button's click to a handler method, through guard().
 void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler);
 

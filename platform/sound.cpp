@@ -1,52 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound.h"
 
+#include "elfcheck.h"
 #include "soundbackend.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QLibrary>
+
+#include <cstdio>
 
 namespace platform {
 
 namespace {
-
-// Installed beside the program's libraries; in the build tree, where it was built.
-QStringList modulePaths()
-{
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" CONTARELLO_SOUND_MODULE_FROM_BINDIR),
-        QStringLiteral(CONTARELLO_SOUND_MODULE_BUILT)};
-}
-
+constexpr int kSounds = 2; // identifiers 1 and 2
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
 {
 }
 
-void SoundPlayer::load()
+SoundPlayer::~SoundPlayer()
 {
-    if (loaded_)
-        return;
-    loaded_ = true;
-    for (const QString &path : modulePaths()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        QLibrary module(path);
-        const auto create
-            = reinterpret_cast<ContarelloCreateSoundBackend>(module.resolve(CONTARELLO_SOUND_FACTORY));
-        if (create) {
-            backend_ = create(this);
-            return;
-        }
-    }
+    if (backend_)
+        module_->destroy(backend_);
 }
 
-void SoundPlayer::play(int id)
+QString SoundPlayer::defaultModulePath()
 {
-    load();
+    // Only ever next to the program: no absolute path is compiled in, so an
+    // installed program never reaches into the folder it was built in.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" CONTARELLO_SOUND_MODULE_FROM_BINDIR);
+}
+
+bool SoundPlayer::load(const QString &modulePath)
+{
+    if (loaded_)
+        return backend_ != nullptr;
+    loaded_ = true;
+    const auto refuse = [&](const QString &why) {
+        error_ = modulePath + QStringLiteral(": ") + why;
+        std::fprintf(stderr, "contarello: modulo audio inutilizzabile, i suoni restano muti: %s\n",
+            error_.toLocal8Bit().constData());
+        return false;
+    };
+    if (!QFile::exists(modulePath))
+        return refuse(QStringLiteral("not found"));
+    std::string why;
+    if (!sharedObjectIsWhole(QFile::encodeName(modulePath).toStdString(), &why))
+        return refuse(QString::fromStdString(why));
+    QLibrary library(modulePath);
+    if (!library.load())
+        return refuse(library.errorString());
+    const auto entry = reinterpret_cast<ContarelloSoundEntry>(library.resolve(CONTARELLO_SOUND_ENTRY));
+    if (!entry)
+        return refuse(QStringLiteral("no symbol " CONTARELLO_SOUND_ENTRY));
+    const ContarelloSoundModule *module = entry();
+    if (!module || module->interfaceVersion != CONTARELLO_SOUND_INTERFACE)
+        return refuse(QStringLiteral("interface version %1, %2 expected")
+                          .arg(module ? module->interfaceVersion : 0)
+                          .arg(CONTARELLO_SOUND_INTERFACE));
+    std::vector<ContarelloSoundClip> clips;
+    for (int id = 1; id <= kSounds; ++id) {
+        QFile wav(QStringLiteral(":/contarello/sound%1.wav").arg(id));
+        clips_.push_back(wav.open(QIODevice::ReadOnly) ? wav.readAll() : QByteArray());
+        clips.push_back({reinterpret_cast<const unsigned char *>(clips_.back().constData()),
+            static_cast<std::size_t>(clips_.back().size())});
+    }
+    module_ = module;
+    backend_ = module->create(clips.data(), static_cast<int>(clips.size()));
+    return backend_ != nullptr;
+}
+
+void SoundPlayer::play(int id) noexcept
+{
     emit playRequested(id);
+    try {
+        load();
+    } catch (...) {
+        return; // no sound is worth more than the verdict it goes with
+    }
     if (backend_)
-        backend_->play(id);
+        module_->play(backend_, id - 1);
 }
 
 } // namespace platform

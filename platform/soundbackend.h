@@ -1,26 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The boundary between the program and its sound module. The module links Qt
-// Multimedia (and through it the sound server's client and its codecs), which
-// takes longer to load than the whole first frame; it is opened only once
-// the window shows, so start-up does not pay for it.
+// The boundary between the program and its sound module, a plain C interface
+// whose first field is its version: a module built from other sources is
+// refused before anything else of it is called. The module is opened only
+// once the window shows, so start-up never waits for the sound libraries.
 
-class QObject;
+#include <cstddef>
 
-namespace platform {
+#define CONTARELLO_SOUND_INTERFACE 2
+#define CONTARELLO_SOUND_ENTRY "contarello_sound_module"
 
-class SoundBackend
+extern "C" {
+
+// One sound: a whole WAV file, kept alive by the program for as long as the
+// backend lives.
+struct ContarelloSoundClip
 {
-public:
-    virtual ~SoundBackend() = default;
-    // Starts sound id without waiting, cutting off any sound still playing.
-    virtual void play(int id) = 0;
+    const unsigned char *wav;
+    std::size_t size;
 };
 
-} // namespace platform
+struct ContarelloSoundModule
+{
+    int interfaceVersion; // CONTARELLO_SOUND_INTERFACE
+    // A backend for clips[0..count), or null. Never blocks on the sound server.
+    void *(*create)(const ContarelloSoundClip *clips, int count);
+    // Starts clip index without waiting, cutting off any sound still playing.
+    void (*play)(void *backend, int index) noexcept;
+    void (*destroy)(void *backend) noexcept;
+};
 
-// Exported by the module: a backend with every sound already loading.
-extern "C" {
-using ContarelloCreateSoundBackend = platform::SoundBackend *(*)(QObject *parent);
+using ContarelloSoundEntry = const ContarelloSoundModule *(*)();
 }
-#define CONTARELLO_SOUND_FACTORY "contarello_create_sound_backend"

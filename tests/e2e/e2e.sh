@@ -7,30 +7,19 @@ set -uo pipefail
 app=$1
 artifacts=$2
 mkdir -p "$artifacts"
-failures=0
-passes=0
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 
-check() { # description, then a command that must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   - $what"
-        passes=$((passes + 1))
-    else
-        echo "FAIL - $what"
-        failures=$((failures + 1))
-    fi
-}
+# --- no usable screen: one line on stderr and exit code 1, never Qt's abort -----
+for bad in "DISPLAY=" "DISPLAY=:89" "DISPLAY= QT_QPA_PLATFORM=nonesuch"; do
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $bad "$app" >"$work/bad.log" 2>&1
+    code=$?
+    lines=$(wc -l <"$work/bad.log")
+    check "with $bad: exit code 1 (got $code), one line on stderr (got $lines)" test "$code" -eq 1 -a "$lines" -eq 1
+done
 
 # --- the program ---------------------------------------------------------------
-"$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-pids+=($app_pid)
-main=$(wait_window '^Contarello - esercizi$' 20)
-check "the exercise window appears" test -n "$main"
-[ -n "$main" ] || { cat "$work/app.log"; exit 1; }
+start_app "$app"
 check "the verdict window is hidden at start" test -z "$(window '^Risultato$')"
 
 # 12 + 30 answered 42: the right verdict and the long jingle.

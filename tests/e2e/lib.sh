@@ -27,12 +27,31 @@ load-module module-native-protocol-unix auth-anonymous=1
 load-module module-null-sink sink_name=e2e norewinds=1
 set-default-sink e2e
 PA
-pulseaudio -n -F "$work/pa.pa" --daemonize=no --exit-idle-time=-1 >"$work/pulse.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
-pactl info >/dev/null 2>&1 || { echo "no sound server"; cat "$work/pulse.log"; exit 1; }
+pulse_start() { # sets pulse_pid; the test may kill and start it again
+    pulseaudio -n -F "$work/pa.pa" --daemonize=no --exit-idle-time=-1 >>"$work/pulse.log" 2>&1 &
+    pulse_pid=$!
+    pids+=($pulse_pid)
+    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && return 0; sleep 0.05; done
+    echo "no sound server"
+    cat "$work/pulse.log"
+    return 1
+}
+pulse_start || exit 1
 
 # --- helpers -----------------------------------------------------------------
+failures=0
+passes=0
+check() { # description, then a command that must succeed
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   - $what"
+        passes=$((passes + 1))
+    else
+        echo "FAIL - $what"
+        failures=$((failures + 1))
+    fi
+}
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 wait_window() { # regex [seconds]: prints the window id
     local end=$((SECONDS + ${2:-10})) id
@@ -57,7 +76,19 @@ click() { # window x y (client coordinates)
 focus() { xdotool windowraise "$1" windowfocus "$1" 2>/dev/null; sleep 0.05; }
 type_keys() { focus "$1"; xdotool type --delay 30 "$2"; sleep 0.1; }
 key() { focus "$1"; shift; xdotool key "$@"; sleep 0.1; }
-record_start() { parecord --latency-msec=20 -d e2e.monitor --file-format=wav "$work/$1.wav" & rec=$!; sleep 0.3; }
+record_start() { # sets rec_t0, the wall-clock time of the recording's first sample
+    local file=$work/$1.wav size=0
+    parecord --latency-msec=20 --rate=44100 --channels=2 --format=s16le -d e2e.monitor --file-format=wav "$file" &
+    rec=$!
+    for _ in $(seq 400); do
+        size=$(stat -c %s "$file" 2>/dev/null || echo 0)
+        [ "$size" -gt 44 ] && break
+        sleep 0.005
+    done
+    # Bytes past the 44-byte header, at 4 bytes a frame, date back to sample 0.
+    rec_t0=$(awk -v now="$(date +%s.%N)" -v s="$size" 'BEGIN { printf "%.6f", now - (s - 44) / 176400 }')
+    sleep 0.3
+}
 record_stop() { sleep "$1"; kill -INT "$rec"; wait "$rec" 2>/dev/null; }
 sound_seconds() { # length of the recording between its first and last sound
     sox "$work/$1.wav" "$work/$1-trim.wav" silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse 2>/dev/null
@@ -65,6 +96,15 @@ sound_seconds() { # length of the recording between its first and last sound
 }
 near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= t) }'; }
 shot() { import -window "${2:-root}" "$1"; } # file [window]
+
+start_app() { # binary: sets app_pid and main (the exercise window), or exits
+    "$1" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    pids+=($app_pid)
+    main=$(wait_window '^Contarello - esercizi$' 20)
+    check "the exercise window appears" test -n "$main"
+    [ -n "$main" ] || { cat "$work/app.log"; exit 1; }
+}
 
 # Client coordinates of the exercise window's components.
 PLUS="114 28"; DIV="488 28"; OK1="327 181"; OK2="327 225"; VAI="352 288"; ESCI="561 348"

@@ -143,27 +143,25 @@ private slots:
         QCOMPARE(QString::fromStdString(w.form1.exercise().Segno()), sign);
     }
 
-    void keyboardReachesTheButtons()
+    void keyboardAtFullSpeed()
     {
         Windows w;
-        // A shortcut presses its button as a click would, shown for a moment.
-        const auto press = [&](Qt::Key key) {
-            QTest::keyClick(w.form1.focusWidget(), key, Qt::AltModifier);
-            QTest::qWait(150); // animateClick() clicks after 100 ms
-        };
-        press(Qt::Key_D);
-        QCOMPARE(w.form1.exercise().Segno(), std::string(":"));
-        typeInto(&w.form1, QStringLiteral("17"));
+        // No pause anywhere: a shortcut's click lands before the next key.
+        const auto press = [&](Qt::Key key) { QTest::keyClick(w.form1.focusWidget(), key, Qt::AltModifier); };
+        press(Qt::Key_S);
+        QCOMPARE(w.form1.exercise().Segno(), std::string("-"));
+        typeInto(&w.form1, QStringLiteral("729"));
         press(Qt::Key_O);
-        typeInto(&w.form1, QStringLiteral("5"));
+        typeInto(&w.form1, QStringLiteral("61"));
         press(Qt::Key_O);
-        typeInto(&w.form1, QStringLiteral("3"));
+        typeInto(&w.form1, QStringLiteral("668"));
         press(Qt::Key_V);
+        typeInto(&w.form1, QStringLiteral("9")); // after the verdict, not part of it
         QVERIFY(w.form2.isVisible());
         QCOMPARE(w.text2("Label1"), QStringLiteral("BRAVISSIMO"));
-        // Plain keys in a number field keep their meaning.
+        QCOMPARE(w.text2("Label2"), QStringLiteral("668"));
         QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}),
-            (QStringList{"17", "5", "3"}));
+            (QStringList{"729", "61", "6689"}));
         for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
                  "SpeedButton5", "SpeedButton6", "SpeedButton7"})
             QVERIFY2(w.f1(name)->toolTip().contains(QLatin1String("(Alt+")), name);

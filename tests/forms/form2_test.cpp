@@ -237,6 +237,32 @@ private slots:
         QVERIFY(w.form2.isVisible());
         QCOMPARE(w.form2.pos(), QPoint(20, 30));
     }
+
+    void lostWindowComesBackIntoView_data()
+    {
+        QTest::addColumn<QRect>("lost"); // where the child left it
+        QTest::addColumn<bool>("open"); // still open at the next verdict, or closed
+        QTest::newRow("far off, closed") << QRect(-5000, -4000, 387, 226) << false;
+        QTest::newRow("far off, open") << QRect(9000, 30, 387, 226) << true;
+        QTest::newRow("a sliver, closed") << QRect(20, 30, 60, 12) << false;
+        QTest::newRow("a sliver, open") << QRect(20, 30, 387, 5) << true;
+    }
+
+    void lostWindowComesBackIntoView()
+    {
+        QFETCH(QRect, lost);
+        QFETCH(bool, open);
+        Windows w;
+        play(w, "+|1|OK1|1|OK2|2|VAI");
+        const QRect placed = w.form2.geometry();
+        if (!open)
+            clickOn(w.f2("Button1"));
+        w.form2.setGeometry(lost);
+        play(w, "VAI");
+        QVERIFY(w.form2.isVisible());
+        QCOMPARE(w.form2.geometry(), placed); // centred again, at its own size
+        QCOMPARE(w.text2("Label1"), QStringLiteral("BRAVISSIMO"));
+    }
 };
 
 QTEST_MAIN(Form2Test)

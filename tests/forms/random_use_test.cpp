@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -349,5 +350,16 @@ private slots:
     }
 };
 
-QTEST_MAIN(RandomUseTest)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    // A long run meets the offscreen platform's warnings by the thousand; past
+    // QtTest's default limit of 2,000 its summary would never be printed.
+    std::vector<char *> args(argv, argv + argc);
+    char option[] = "-maxwarnings", none[] = "0";
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), {option, none});
+    RandomUseTest test;
+    return QTest::qExec(&test, static_cast<int>(args.size()), args.data());
+}
 #include "random_use_test.moc"

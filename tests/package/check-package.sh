@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix and builds the Debian package, then checks
 # the desktop entry and AppStream data validate cleanly, every file is where
 # the desktop looks for it, and the package declares what the program needs.
@@ -34,9 +35,11 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./usr/||' >"$work/files"
 for f in "${expected[@]}"; do check "package holds $f" grep -qx "$f" "$work/files"; done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "     Depends: $depends"
-for dep in libqt6widgets6 libqt6multimedia6 libc6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
+for dep in libqt6widgets6 libpulse0 libc6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
     check "package depends on $dep" grep -q "$dep" <<<"$depends"
 done
+# Two short sounds need no media framework (92 packages on a clean Debian).
+check "package does not depend on Qt Multimedia" bash -c "! grep -q multimedia <<<'$depends'"
 check "package binary is stripped" bash -c "dpkg-deb -x '$deb' '$work/x' && ! file '$work/x/usr/bin/contarello' | grep -q 'not stripped'"
 
 echo "$passes passed, $failures failed"

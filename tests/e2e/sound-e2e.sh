@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Listens to the real sound server's sink through a long session of verdicts
+# and checks that every sound the child should hear is heard whole: after a
+# burst of fresh verdicts, after a wrong answer corrected at once, after the
+# sound server dies and comes back, and through 50 verdicts in a row. With no
+# server at all the program stays silent and says so once.
+# Usage: sound-e2e.sh CONTARELLO_BINARY SOUND_RUNS_BINARY
+set -uo pipefail
+app=$1
+sound_runs=$2
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+RIGHT=1.06 # seconds of sound in the success jingle
+WRONG=0.44 # and in the error sound
+runs() { "$sound_runs" "$work/$1.wav"; } # onset length peak, one sound a line
+lengths() { runs "$1" | awk '{ printf "%s ", $2 }'; }
+last_length() { runs "$1" | tail -n1 | awk '{ print $2 }'; }
+vai() { # clicks "VAI" without raising anything over it
+    xdotool mousemove $((ox + ${VAI% *})) $((oy + ${VAI#* })) click 1
+}
+
+start_app "$app"
+read -r ox oy < <(origin "$main")
+exercise "$main" "$PLUS" 12 30
+type_keys "$main" 42
+sleep 1 # the sounds are readied after the first paint
+vai
+verdict=$(wait_window '^Risultato$' 5)
+check "42 to 12 + 30 opens Risultato" test -n "$verdict"
+# Moved aside, as a child would, so that it no longer covers "VAI".
+xdotool windowmove "$verdict" 0 0
+sleep 1.5
+
+# A burst of fresh verdicts, each cutting the one before: the last plays whole.
+record_start burst
+xdotool mousemove $((ox + ${VAI% *})) $((oy + ${VAI#* })) click --repeat 30 --delay 60 1
+burst_end=$(date +%s.%N)
+record_stop 1.8
+# The cut sounds run into each other: what counts is that sound goes on for
+# the whole jingle after the last click (the recorder starts late, if at all,
+# so this errs towards failing).
+after=$(runs burst | tail -n1 | awk -v t0="$rec_t0" -v e="$burst_end" '{ printf "%.3f", $1 + $2 - (e - t0) }')
+check "the last of 30 quick verdicts is heard whole (${after:-no} s of sound after the last click)" \
+    awk -v a="${after:-0}" -v r=$RIGHT 'BEGIN { exit !(a >= r - 0.1 && a <= r + 0.5) }'
+record_start after-burst
+vai
+record_stop 1.6
+check "the verdict after the burst is heard whole ($(lengths after-burst)s)" near "$(last_length after-burst)" $RIGHT 0.12
+
+# A wrong answer corrected at once: its sound is cut, the right one plays whole.
+record_start corrected
+key "$main" BackSpace BackSpace
+type_keys "$main" 41
+vai
+sleep 0.15
+type_keys "$main" 42
+vai
+record_stop 1.8
+len=$(last_length corrected)
+check "a wrong answer corrected at once ends in the whole success sound (${len:-nothing} s)" \
+    awk -v l="${len:-0}" -v r=$RIGHT -v w=$WRONG 'BEGIN { exit !(l >= r - 0.08 && l <= r + w + 0.1) }'
+
+# The sound server killed in the middle of a sound, then started again.
+vai
+sleep 0.3
+kill -9 "$pulse_pid"
+wait "$pulse_pid" 2>/dev/null
+sleep 0.5
+pulse_start
+check "the sound server is back" eval "pactl info >/dev/null"
+record_start restart
+for _ in $(seq 8); do
+    vai
+    sleep 1.4
+done
+record_stop 0.3
+heard=$(lengths restart)
+n=$(runs restart | awk -v r=$RIGHT '$2 >= r - 0.12 && $2 <= r + 0.12' | wc -l)
+check "after the server came back, 8 of 8 verdicts are heard whole (heard: ${heard:-nothing})" test "$n" -eq 8
+
+# 50 verdicts in a row, wrong and right in turn, each heard whole.
+record_start fifty
+expected=()
+for i in $(seq 50); do
+    focus "$main"
+    if [ $((i % 2)) -eq 1 ]; then
+        xdotool key BackSpace BackSpace type 41 # a wrong answer replaces 42
+        vai
+        expected+=($WRONG)
+        sleep 0.8
+    else
+        xdotool type 42 # after a wrong answer the box holds "0" again
+        vai
+        expected+=($RIGHT)
+        sleep 1.4
+    fi
+done
+record_stop 0.3
+mapfile -t got < <(runs fifty | awk '{ print $2 }')
+whole=0
+for i in "${!expected[@]}"; do
+    near "${got[$i]:-0}" "${expected[$i]}" 0.12 && whole=$((whole + 1))
+done
+check "50 verdicts in a row: ${#got[@]} sounds recorded, $whole of 50 whole in the right order" \
+    test "${#got[@]}" -eq 50 -a "$whole" -eq 50
+[ "$whole" -eq 50 ] || echo "     heard: ${got[*]}"
+check "the program is still running" kill -0 "$app_pid"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+
+# No sound server at all: silence, and one line on stderr saying so.
+PULSE_SERVER=unix:$work/no-such-server "$app" >"$work/none.log" 2>&1 &
+none_pid=$!
+pids+=($none_pid)
+other=$(wait_window '^Contarello - esercizi$' 20)
+if [ -n "$other" ]; then
+    read -r ox oy < <(origin "$other")
+    exercise "$other" "$PLUS" 1 1
+    type_keys "$other" 2
+    sleep 1
+    for _ in 1 2 3; do
+        focus "$other"
+        vai
+        sleep 0.3
+    done
+    sleep 0.5
+fi
+check "without a sound server the program keeps running" kill -0 "$none_pid"
+lines=$(wc -l <"$work/none.log")
+check "without a sound server it says so in one line on stderr (got $lines)" test "$lines" -eq 1
+sed 's/^/     stderr: /' "$work/none.log" | head -n 5
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sound module as an administrator may leave it: missing, empty, cut short
+// by a full disk, built for another machine or another version. None of these
+// may do more than silence the program.
+
+#include "platform/sound.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <elf.h>
+
+class SoundModuleTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QByteArray realModule() const
+    {
+        QFile f(platform::SoundPlayer::defaultModulePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QString fixture(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir_.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void damagedModulesAreRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const QByteArray real = realModule();
+        QVERIFY(real.size() > 16384);
+        QByteArray otherMachine = real;
+        auto *header = reinterpret_cast<Elf64_Ehdr *>(otherMachine.data());
+        header->e_machine = header->e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+
+        QTest::newRow("missing") << dir_.filePath(QStringLiteral("none.so")) << "not found";
+        QTest::newRow("empty") << fixture(QStringLiteral("empty.so"), {}) << "too short";
+        QTest::newRow("cut at 8 KB") << fixture(QStringLiteral("cut.so"), real.left(8192)) << "truncated";
+        QTest::newRow("cut in its headers")
+            << fixture(QStringLiteral("head.so"), real.left(100)) << "cut off";
+        QTest::newRow("a text file") << fixture(QStringLiteral("text.so"), QByteArray(200, 'x'))
+                                     << "not an ELF";
+        QTest::newRow("another machine") << fixture(QStringLiteral("arm.so"), otherMachine) << "another kind";
+        QTest::newRow("another interface")
+            << QStringLiteral(CONTARELLO_OTHER_SOUND_MODULE) << "interface version 3, 2 expected";
+        QTest::newRow("a library, not a module")
+            << QStringLiteral(CONTARELLO_NO_ENTRY_MODULE) << "no symbol contarello_sound_module";
+        QTest::newRow("a program, not a library") << QStringLiteral(CONTARELLO_APP_BINARY) << "Cannot load";
+    }
+
+    void damagedModulesAreRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        platform::SoundPlayer player;
+        QVERIFY(!player.load(path));
+        QVERIFY2(player.lastError().contains(reason), qPrintable(player.lastError()));
+        player.play(1); // silently nothing
+        player.play(2);
+    }
+
+    void theRealModuleLoads()
+    {
+        platform::SoundPlayer player;
+        QVERIFY2(player.load(), qPrintable(player.lastError()));
+    }
+
+    // An installed program never reaches back into the folder it was built
+    // in: no absolute path of the build tree is compiled into it, in either
+    // of the encodings a string literal may take.
+    void noBuildTreePathInTheProgram()
+    {
+        QFile program(QStringLiteral(CONTARELLO_APP_BINARY));
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        const QByteArray bytes = program.readAll();
+        const QString buildDir = QStringLiteral(CONTARELLO_BUILD_DIR);
+        const QByteArray utf16(reinterpret_cast<const char *>(buildDir.utf16()), buildDir.size() * 2);
+        QCOMPARE(bytes.indexOf(buildDir.toUtf8()), -1);
+        QCOMPARE(bytes.indexOf(utf16), -1);
+    }
+};
+
+QTEST_GUILESS_MAIN(SoundModuleTest)
+#include "sound_module_test.moc"
