@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application, the exercise window (the main one), the hidden
 // verdict window, then the event loop until the exercise window closes.
 

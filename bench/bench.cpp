@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-process benchmarks of the real windows, headless: the cost of one
 // keystroke in a number field whatever the length of its text, and the time
 // from "VAI" to the verdict window painted. Prints min/median/max over runs.

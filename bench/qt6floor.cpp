@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor any Qt 6 Widgets program starts from on this machine: one small
 // window with one label. Built plain, and with WITH_SOUND a QSoundEffect
 // loads the WAV named by the first argument, as Contarello loads its sounds.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time from a click on "VAI" to the first sample of the verdict's sound in a
 # recording of the sound server, on the real program under Xvfb.
 # Usage: verdict-sound.sh CONTARELLO_BINARY [RUNS]
@@ -32,6 +33,7 @@ sleep 1 # the sounds are readied after the first paint
 read -r ox oy < <(origin "$main")
 results=()
 errors=()
+silent=0
 for run in $(seq "$runs"); do
     raw="$work/rec-$run.raw"
     parec --raw --format=s16le --rate=$rate --channels=1 --latency-msec=5 -d e2e.monitor >"$raw" &
@@ -44,7 +46,9 @@ for run in $(seq "$runs"); do
     wait "$rec" 2>/dev/null
     onset=$(od -An -v -td2 -w2 "$raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > 328) { print NR - 1; exit } }')
     if [ -z "$onset" ]; then
-        echo "run $run: no sound recorded"
+        # Not noise: a verdict the child does not hear is the program's fault.
+        echo "run $run: FAIL, no sound recorded"
+        silent=$((silent + 1))
         continue
     fi
     ms=$(awk -v t0="$t0" -v i="$onset" -v r=$rate -v c="$t_click" 'BEGIN { printf "%.1f", (t0 + i * 1e6 / r - c) / 1000 }')
@@ -56,8 +60,10 @@ for run in $(seq "$runs"); do
     verdict=$(wait_window '^Risultato$' 3) && click "$verdict" $VERDICT_BUTTON
     sleep 0.2
 done
+echo "sound: $silent of $runs runs silent"
 [ ${#results[@]} -gt 0 ] || exit 1
 printf '%s\n' "${results[@]}" | sort -g | awk '{ a[NR] = $1 } END {
     m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
     printf "sound: ms from VAI to the first sample recorded, %d runs: %.1f / %.1f / %.1f\n", NR, a[1], m, a[NR] }'
 printf '%s\n' "${errors[@]}" | sort -g | tail -n1 | awk '{ printf "sound: measuring error at most %.1f ms (figures err high)\n", $1 }'
+[ "$silent" -eq 0 ]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Clicks at a point of the X screen at a precisely known time, after pinning
  * a growing recording's timeline to the same clock.
  * Usage: xclick FILE BYTES_PER_SECOND X Y

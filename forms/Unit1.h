@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The exercise window. A selector (SpeedButton1..4) clears the window and

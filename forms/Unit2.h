@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The verdict window. Every "VAI" that reaches it states a fresh verdict on the

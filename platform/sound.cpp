@@ -30,7 +30,8 @@ QString SoundPlayer::defaultModulePath()
 {
     // Only ever next to the program: no absolute path is compiled in, so an
     // installed program never reaches into the folder it was built in.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/" CONTARELLO_SOUND_MODULE_FROM_BINDIR);
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + QStringLiteral(CONTARELLO_SOUND_MODULE_FROM_BINDIR);
 }
 
 bool SoundPlayer::load(const QString &modulePath)

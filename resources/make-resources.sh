@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the program's pictures and sounds from this script alone.
 # Needs imagemagick, sox and fonts-liberation2. Run from anywhere.
 set -euo pipefail
@@ -33,8 +34,8 @@ logo() { # scale file
 logo 1 logo.gif
 logo 2 logo@2x.gif
 
-# Sounds: PCM WAV, mono, 8 bits, 22000 samples per second. Each carries 0.3 s of
-# trailing silence because QSoundEffect drops the last ~170 ms of a sound.
+# Sounds: PCM WAV, mono, 8 bits, 22000 samples per second, as short as the
+# sound itself: the player drains each stream, so nothing needs padding.
 fmt=(-r 22000 -c 1 -b 8 -e unsigned-integer)
 # No dither: the same script gives the same bytes every time.
 sox() { command sox -D "$@"; }
@@ -47,10 +48,9 @@ note "$tmp/a.wav" 0.2 523.25
 note "$tmp/b.wav" 0.2 659.25
 note "$tmp/c.wav" 0.2 783.99
 note "$tmp/d.wav" 0.46 1046.5
-sox -n "${fmt[@]}" "$tmp/pad.wav" trim 0 0.3
-sox "$tmp/a.wav" "$tmp/b.wav" "$tmp/c.wav" "$tmp/d.wav" "$tmp/pad.wav" sound1.wav
+sox "$tmp/a.wav" "$tmp/b.wav" "$tmp/c.wav" "$tmp/d.wav" sound1.wav
 
 # 2: a soft low "uh-oh", two falling triangle tones (0.44 s of sound).
 sox -n "${fmt[@]}" "$tmp/e.wav" synth 0.22 triangle 233.08 gain -n -9 fade q 0.02 0.22 0.05
 sox -n "${fmt[@]}" "$tmp/f.wav" synth 0.22 triangle 174.61 gain -n -9 fade q 0.02 0.22 0.08
-sox "$tmp/e.wav" "$tmp/f.wav" "$tmp/pad.wav" sound2.wav
+sox "$tmp/e.wav" "$tmp/f.wav" sound2.wav

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C and C++ file of ours follows .clang-format (bench/xwin.c is the
 # measuring tool's own, kept as it came).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real contarello binary from outside, as a person would: its own
 # Xvfb and PulseAudio (null sink, monitor recorded), mouse clicks at the
 # components' places and typed keys through xdotool.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end test and the screenshot script: a private Xvfb and
 # PulseAudio (null sink "e2e"), and helpers that act on windows as a person
 # would. Source it; it sets DISPLAY, XDG_RUNTIME_DIR and HOME for the caller and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A restless child: a seeded stream of clicks anywhere a button or a box
 // stands, any character typed or held down, the verdict window closed by its
 // button or its close box, every dialog dismissed. After every event the

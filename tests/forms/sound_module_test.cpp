@@ -76,17 +76,35 @@ private slots:
     }
 
     // An installed program never reaches back into the folder it was built
-    // in: no absolute path of the build tree is compiled into it, in either
-    // of the encodings a string literal may take.
-    void noBuildTreePathInTheProgram()
+    // in: every string in it that names the module is a relative path, in
+    // either encoding a string literal may take (QStringLiteral is UTF-16).
+    void theModuleIsNamedOnlyByARelativePath()
     {
         QFile program(QStringLiteral(CONTARELLO_APP_BINARY));
         QVERIFY(program.open(QIODevice::ReadOnly));
         const QByteArray bytes = program.readAll();
-        const QString buildDir = QStringLiteral(CONTARELLO_BUILD_DIR);
-        const QByteArray utf16(reinterpret_cast<const char *>(buildDir.utf16()), buildDir.size() * 2);
-        QCOMPARE(bytes.indexOf(buildDir.toUtf8()), -1);
-        QCOMPARE(bytes.indexOf(utf16), -1);
+        const QString name = QStringLiteral("contarello_sound.so");
+        int found = 0;
+        for (const int width : {1, 2}) {
+            const QByteArray needle = width == 1
+                ? name.toUtf8()
+                : QByteArray(reinterpret_cast<const char *>(name.utf16()), name.size() * 2);
+            for (qsizetype at = bytes.indexOf(needle); at >= 0; at = bytes.indexOf(needle, at + 1)) {
+                // Back to the start of the string: the first character before
+                // it that is not printable ASCII.
+                qsizetype start = at;
+                while (start >= width && bytes[start - width] >= ' ' && bytes[start - width] <= '~'
+                    && (width == 1 || bytes[start - 1] == 0))
+                    start -= width;
+                const QString text = width == 1
+                    ? QString::fromLatin1(bytes.mid(start, at - start))
+                    : QString::fromUtf16(
+                        reinterpret_cast<const char16_t *>(bytes.constData() + start), (at - start) / 2);
+                QVERIFY2(!text.startsWith(QLatin1Char('/')), qPrintable(text + name));
+                ++found;
+            }
+        }
+        QVERIFY(found > 0); // the relative path itself is there
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every pair of 32-bit operands and every sign: either the exact value or
 // exactly the error that is due, and for a division q and r with a = b*q + r.
 

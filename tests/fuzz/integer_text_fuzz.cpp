@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer text rule against a reference written another way: one pass
 // over the bytes with a small state machine, the value kept in __int128.
 

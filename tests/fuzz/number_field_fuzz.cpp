@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequences of code points and Backspaces typed into a number field, checked
 // against a model that keeps the display as a list of code points.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a fixed time from the committed seed corpus; new
 # inputs go to a scratch folder. A crash input is kept beside the build and
 # printed so it can be committed to the corpus as a regression case.
