@@ -79,6 +79,7 @@ type_keys() { focus "$1"; xdotool type --delay 30 "$2"; sleep 0.1; }
 key() { focus "$1"; shift; xdotool key "$@"; sleep 0.1; }
 record_start() { # sets rec_t0, the wall-clock time of the recording's first sample
     local file=$work/$1.wav size=0
+    rm -f "$file" # an earlier recording of the same name would date this one wrong
     parecord --latency-msec=20 --rate=44100 --channels=2 --format=s16le -d e2e.monitor --file-format=wav "$file" &
     rec=$!
     for _ in $(seq 400); do

@@ -104,10 +104,18 @@ private slots:
         QFETCH(QString, answerBoxAfter);
         Windows w;
         QSignalSpy spy(&w.form2.sounds(), &platform::SoundPlayer::playRequested);
+        // What the window says when its sound starts: the words come first.
+        Verdict atSound;
+        connect(
+            &w.form2.sounds(), &platform::SoundPlayer::playRequested, this, [&] { atSound = verdictOf(w); });
         play(w, script);
         QVERIFY(w.form2.isVisible());
         const bool right = headline == QLatin1String("BRAVISSIMO");
         const Verdict v = verdictOf(w);
+        QCOMPARE(atSound.headline, headline);
+        QCOMPARE(atSound.answer, answer);
+        QCOMPARE(atSound.sentence, v.sentence);
+        QCOMPARE(atSound.button, v.button);
         QCOMPARE(v.headline, headline);
         QCOMPARE(v.answer, answer);
         QCOMPARE(v.sentence, right ? kGiusto : kSbagliato);
