@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A long session on the real program under its own Xvfb and sound server:
 # EXERCISES whole exercises typed at full speed by keyboard, each verdict's
-# sound cut off by the next exercise, and every tenth one left to play while
-# the sink is recorded and its length checked. Prints the exercises run, the
+# sound cut off by the next exercise, and every tenth one followed by one more
+# verdict that is left to play alone while the sink is recorded and its length
+# checked. Prints the exercises run, the
 # sounds recorded whole, and the program's memory at the start and the end.
 # Usage: soak.sh CONTARELLO_BINARY SOUND_RUNS_BINARY [EXERCISES]
 # SOAK_KEEP=DIR keeps the recording of every failed check there.
@@ -27,21 +28,21 @@ for i in $(seq "$exercises"); do
     xdotool windowfocus "$main" key --delay 8 alt+a 1 2 alt+o 3 0 alt+o 4 ${answer#4} alt+v
     [ "$i" -eq 10 ] && rss_start=$(rss_mb)
     if [ $((i % 10)) -eq 0 ]; then
+        sleep 1.2 # this exercise's own sound ends, so the checked one stands alone
         record_start "check"
         pressed=$(date +%s.%N)
         xdotool windowfocus "$main" key alt+v # a fresh verdict on the same answer
         record_stop 1.4
-        # Sound after the key: the one it cut may run into it without a gap.
-        len=$("$sound_runs" "$work/check.wav" | tail -n1 |
-            awk -v t0="$rec_t0" -v p="$pressed" '{ printf "%.3f", $1 + $2 - (p - t0) }')
+        read -r onset len < <("$sound_runs" "$work/check.wav" | tail -n1 |
+            awk -v t0="$rec_t0" -v p="$pressed" '{ printf "%.3f %s\n", $1 - (p - t0), $2 }')
         expected=$([ "$answer" -eq 42 ] && echo 1.06 || echo 0.44)
         checked=$((checked + 1))
-        # (it errs high by the key's own way to the program and the onset)
-        if awk -v l="${len:-0}" -v e="$expected" 'BEGIN { exit !(l >= e - 0.1 && l <= e + 0.15) }'; then
+        if [ -n "${len:-}" ] && near "$len" "$expected" 0.12 && awk -v o="$onset" 'BEGIN { exit !(o > -0.02) }'; then
             whole=$((whole + 1))
+            echo "$onset" >>"$work/onsets"
         else
-            echo "exercise $i: expected ${expected} s of sound after the key, heard ${len:-nothing};" \
-                "recording from $rec_t0, key at $pressed, sounds (onset length peak):" \
+            echo "exercise $i: expected ${expected} s of sound after the key, heard ${len:-nothing} s" \
+                "starting ${onset:-never} s after the key; sounds (onset length peak):" \
                 $("$sound_runs" "$work/check.wav")
             [ -n "${SOAK_KEEP:-}" ] && cp "$work/check.wav" "$SOAK_KEEP/exercise-$i.wav"
         fi
@@ -50,6 +51,9 @@ for i in $(seq "$exercises"); do
     fi
 done
 kill -0 "$app_pid" 2>/dev/null && alive=yes || alive=no
+onsets=$(sort -g "$work/onsets" 2>/dev/null | awk '{ a[NR] = $1 * 1000 } END { if (NR)
+    printf "onset after the key (ms, including xdotool) min %.0f median %.0f max %.0f", a[1], a[int((NR + 1) / 2)], a[NR] }')
+echo "soak: $onsets"
 echo "soak: $exercises exercises in $((SECONDS - started)) s, $whole of $checked checked sounds recorded whole," \
     "RSS ${rss_start:-?} MB after 10 exercises, $(rss_mb) MB at the end, still running: $alive"
 [ "$whole" -eq "$checked" ] && [ "$alive" = yes ]
