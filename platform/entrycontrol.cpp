@@ -10,9 +10,11 @@ namespace platform {
 EntryControl::EntryControl(QWidget *parent) : QLineEdit(parent)
 {
     // Its panel always covers it: drawing its text would only cost a layout of
-    // the whole text on every change. Input methods stay as for any field.
+    // the whole text on every change.
     setEchoMode(QLineEdit::NoEcho);
-    setInputMethodHints(Qt::ImhNone);
+    // On-screen keyboards offer digits first, yet any character is still taken
+    // (NoEcho alone would ask them for a hidden, unpredicted text).
+    setInputMethodHints(Qt::ImhPreferNumbers);
 }
 
 void EntryControl::setKeyHandler(KeyHandler handler)

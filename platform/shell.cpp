@@ -22,7 +22,7 @@ void initApplication(QApplication &app)
     QApplication::setStyle(QStringLiteral("Fusion"));
     const std::string path = QCoreApplication::applicationFilePath().toStdString();
     app.setApplicationName(QString::fromStdString(core::titleFromPath(path)));
-    app.setDesktopFileName(QStringLiteral("io.github.contarello.Contarello"));
+    app.setDesktopFileName(QStringLiteral("io.github.contarello.contarello"));
     installAccessibility();
 }
 

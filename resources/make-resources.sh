@@ -15,7 +15,7 @@ convert -background none -density 96 icon.svg -resize 256x256 -strip \
 for size in 16 22 24 32 48 64 128 256; do
     mkdir -p "icons/${size}x${size}"
     convert -background none -density $((96 * size / 256 + 96)) icon.svg -resize "${size}x${size}" -strip \
-        -define png:exclude-chunks=date,time "PNG32:icons/${size}x${size}/io.github.contarello.Contarello.png"
+        -define png:exclude-chunks=date,time "PNG32:icons/${size}x${size}/io.github.contarello.contarello.png"
 done
 
 # Logo: 88 x 32, readable at that size, and drawn again at twice the size for

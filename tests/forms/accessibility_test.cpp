@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QTest>
 
 namespace {
@@ -142,6 +143,21 @@ private slots:
         QTest::keyClick(w.form1.focusWidget(), Qt::Key(key), Qt::AltModifier);
         QTRY_COMPARE(w.text1("Label13"), QStringLiteral("0")); // a fresh exercise
         QCOMPARE(QString::fromStdString(w.form1.exercise().Segno()), sign);
+    }
+
+    // What an on-screen keyboard is told: digits first, and no filter, no
+    // hiding (the child may type anything, and the number is not a secret).
+    void numberBoxesAskForDigitsFirst()
+    {
+        Windows w;
+        play(w, "+|1|OK1|2|OK2");
+        for (const char *name : {"Edit1", "Edit2", "Edit3"}) {
+            QInputMethodQueryEvent query(Qt::ImHints);
+            QCoreApplication::sendEvent(w.f1(name), &query);
+            const auto hints = Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
+            QVERIFY2(hints & Qt::ImhPreferNumbers, name);
+            QVERIFY2(!(hints & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhHiddenText)), name);
+        }
     }
 
     void keyboardAtFullSpeed()

@@ -6,7 +6,7 @@
 # Usage: check-package.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1 source=$2
-id=io.github.contarello.Contarello
+id=io.github.contarello.contarello
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -19,11 +19,11 @@ quiet_valid() { # validator output must be empty of warnings and errors
 }
 
 check "desktop entry validates" quiet_valid desktop-file-validate "$source/resources/desktop/$id.desktop"
-check "AppStream metainfo validates" quiet_valid appstreamcli validate --no-net "$source/resources/desktop/$id.metainfo.xml"
+check "AppStream metainfo validates, pedantic" quiet_valid appstreamcli validate --pedantic --no-net "$source/resources/desktop/$id.metainfo.xml"
 
-libdir=$(cmake -L -N "$build" 2>/dev/null | sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p')
-expected=(bin/contarello "${libdir:-lib}/contarello/contarello_sound.so" share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-    share/icons/hicolor/scalable/apps/$id.svg)
+expected=(bin/contarello "lib/$(gcc -print-multiarch)/contarello/contarello_sound.so" share/applications/$id.desktop
+    share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg share/doc/contarello/copyright
+    share/doc/contarello/changelog.gz share/man/man1/contarello.1.gz)
 for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -40,7 +40,30 @@ for dep in libqt6widgets6 libpulse0 libc6 qt6-qpa-plugins fonts-liberation2 font
 done
 # Two short sounds need no media framework (92 packages on a clean Debian).
 check "package does not depend on Qt Multimedia" bash -c "! grep -q multimedia <<<'$depends'"
-check "package binary is stripped" bash -c "dpkg-deb -x '$deb' '$work/x' && ! file '$work/x/usr/bin/contarello' | grep -q 'not stripped'"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+check "package recommends the Wayland platform plugin (Recommends: $recommends)" grep -q qt6-wayland <<<"$recommends"
+dpkg-deb -x "$deb" "$work/x"
+for f in usr/bin/contarello "usr/lib/$(gcc -print-multiarch)/contarello/contarello_sound.so"; do
+    check "$f is position-independent" bash -c "readelf -h '$work/x/$f' | grep -q 'DYN'"
+    check "$f has full RELRO" bash -c "readelf -l '$work/x/$f' | grep -q GNU_RELRO && readelf -d '$work/x/$f' | grep -q 'BIND_NOW\|FLAGS.*NOW'"
+done
+check "the sound module links every library it uses" bash -c "readelf -d '$work/x/usr/lib/$(gcc -print-multiarch)/contarello/contarello_sound.so' | grep -q 'libc.so'"
+# lintian's default profile, errors and warnings alike (hardening included).
+lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1
+lintian_status=$?
+sed 's/^/     lintian: /' "$work/lintian.txt" | grep -v 'running with root privileges'
+check "lintian finds no error or warning" test "$lintian_status" -eq 0
+# Without dpkg-shlibdeps cpack must fail, not build a package without its
+# library dependencies.
+mkdir "$work/path"
+for tool in /usr/bin/* /bin/*; do
+    [ "$(basename "$tool")" = dpkg-shlibdeps ] || ln -sf "$tool" "$work/path/" 2>/dev/null
+done
+(cd "$build" && PATH=$work/path cpack --config CPackConfig.cmake -B "$work/deb2" >"$work/cpack2.txt" 2>&1)
+cpack_status=$?
+check "cpack without dpkg-shlibdeps fails (status $cpack_status) and says why" \
+    bash -c "[ $cpack_status -ne 0 ] && grep -q dpkg-shlibdeps '$work/cpack2.txt' && ! ls '$work'/deb2/*.deb 2>/dev/null"
+check "package binary is stripped" bash -c "! file '$work/x/usr/bin/contarello' | grep -q 'not stripped'"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
