@@ -28,10 +28,43 @@ load-module module-native-protocol-unix auth-anonymous=1
 load-module module-null-sink sink_name=e2e norewinds=1
 set-default-sink e2e
 PA
-pulse_start() { # sets pulse_pid; the test may kill and start it again
-    pulseaudio -n -F "$work/pa.pa" --daemonize=no --exit-idle-time=-1 >>"$work/pulse.log" 2>&1 &
-    pulse_pid=$!
+# On a desktop whose sound server is PipeWire, setup does not install the
+# PulseAudio daemon: there the same private server is PipeWire's own, its
+# PulseAudio side and its session manager, from this folder's settings only
+# and with every device monitor off, so no sound card is ever opened.
+private_pipewire() { # the daemon and session manager once; its PulseAudio side each time
+    if [ -z "${pipewire_up:-}" ]; then
+        mkdir -p "$work/config/wireplumber/main.lua.d" "$work/config/wireplumber/bluetooth.lua.d"
+        for monitor in alsa v4l2 libcamera; do
+            echo "${monitor}_monitor.enabled = false" >"$work/config/wireplumber/main.lua.d/90-$monitor-off.lua"
+        done
+        echo "bluez_monitor.enabled = false" >"$work/config/wireplumber/bluetooth.lua.d/90-off.lua"
+        # The session manager needs a session bus: a private one.
+        dbus-daemon --session --nofork --address="unix:path=$work/bus" >>"$work/pulse.log" 2>&1 &
+        pids+=($!)
+        for _ in $(seq 100); do [ -S "$work/bus" ] && break; sleep 0.05; done
+        for c in pipewire wireplumber; do
+            XDG_CONFIG_HOME=$work/config DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus "$c" >>"$work/pulse.log" 2>&1 &
+            pids+=($!)
+            sleep 0.3
+        done
+        pipewire_up=1
+    fi
+    XDG_CONFIG_HOME=$work/config DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus pipewire-pulse >>"$work/pulse.log" 2>&1 &
+    pulse_pid=$! # the PulseAudio side: what the program talks to
     pids+=($pulse_pid)
+    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+    pactl load-module module-null-sink sink_name=e2e >/dev/null
+    for _ in $(seq 100); do pactl set-default-sink e2e 2>/dev/null && break; sleep 0.05; done
+}
+pulse_start() { # sets pulse_pid; the test may kill and start it again
+    if [ "${E2E_SOUND_SERVER:-}" = pipewire ] || ! command -v pulseaudio >/dev/null; then
+        private_pipewire
+    else
+        pulseaudio -n -F "$work/pa.pa" --daemonize=no --exit-idle-time=-1 >>"$work/pulse.log" 2>&1 &
+        pulse_pid=$!
+        pids+=($pulse_pid)
+    fi
     for _ in $(seq 100); do pactl info >/dev/null 2>&1 && return 0; sleep 0.05; done
     echo "no sound server"
     cat "$work/pulse.log"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a Wayland compositor: weston, its X11 backend nested in
+# the test's own Xvfb so that xdotool can type into it. Both windows must
+# appear with their titles and the menu entry's app id, and a whole exercise
+# typed at the keyboard must end in the right verdict, heard.
+# Usage: wayland-e2e.sh CONTARELLO_BINARY SOUND_RUNS_BINARY
+set -uo pipefail
+app=$1
+sound_runs=$2
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+weston --backend=x11-backend.so --width=800 --height=600 --socket=wayland-e2e --idle-time=0 --no-config \
+    >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break; sleep 0.05; done
+check "weston is running" test -S "$XDG_RUNTIME_DIR/wayland-e2e"
+[ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] || { cat "$work/weston.log"; exit 1; }
+sleep 1 # its shell draws the desktop
+
+# The protocol log shows what the program tells the compositor about its windows.
+requests() { grep -o "$1([^)]*)" "$work/app.log" | sort -u; }
+env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-e2e WAYLAND_DEBUG=client "$app" \
+    >"$work/app.log" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+for _ in $(seq 200); do requests set_title | grep -q 'esercizi' && break; sleep 0.05; done
+check "the exercise window appears with its title" grep -q '"Contarello - esercizi"' <(requests set_title)
+check "its app id is the menu entry's" grep -qx 'set_app_id("io.github.contarello.contarello")' <(requests set_app_id)
+sleep 1 # the sounds are readied after the first paint
+
+# Keys go to the compositor's window under the pointer, then to the focused client.
+xdotool mousemove 400 300
+record_start exercise
+xdotool key --delay 60 alt+a 1 2 alt+o 3 0 alt+o 4 2 alt+v
+record_stop 1.8
+check "the verdict window appears with its title" grep -q '"Risultato"' <(requests set_title)
+heard=$("$sound_runs" "$work/exercise.wav" | tail -n1 | awk '{ print $2 }')
+check "12 + 30 answered 42 by keyboard is right: the success sound is heard whole (${heard:-nothing} s)" \
+    near "${heard:-0}" 1.06 0.12
+check "the program is still running" kill -0 "$app_pid"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
