@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     platform::initApplication(app);
 
     TForm1 form1;
-    TForm2 form2(&form1);
+    TForm2 form2;
     form1.setVerdictWindow(&form2);
 
     form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());

@@ -51,7 +51,7 @@ struct Windows
         return form1.findChild<T *>(QLatin1String(name));
     }
     TForm1 form1;
-    TForm2 form2{&form1};
+    TForm2 form2;
 };
 
 // Microseconds per keystroke (handler, relayout and repaint), by text length.

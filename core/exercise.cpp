@@ -2,19 +2,17 @@
 #include "exercise.h"
 
 #include "integer_text.h"
-#include "operations.h"
 
 namespace core {
 
 void Exercise::calcola(std::string_view primo, std::string_view secondo)
 {
-    const Operation *op = findOperation(segno_);
-    if (!op)
+    if (!operazione_)
         return;
     const std::int32_t a = toInteger(primo);
     const std::int32_t b = toInteger(secondo);
-    risultatoGiusto_ = apply(op->sign, a, b);
-    if (op->sign == ":")
+    risultatoGiusto_ = apply(*operazione_, a, b);
+    if (operazione_->kind == Operation::Kind::Divisione)
         lastDivision_ = Division{a, b};
     else
         lastDivision_.reset();
@@ -27,7 +25,8 @@ bool Exercise::giusto(std::string_view risposta) const
 
 std::optional<std::int32_t> Exercise::resto(std::string_view risposta) const
 {
-    if (segno_ != ":" || !lastDivision_ || !giusto(risposta))
+    if (!operazione_ || operazione_->kind != Operation::Kind::Divisione || !lastDivision_
+        || !giusto(risposta))
         return std::nullopt;
     return remainder(lastDivision_->dividend, lastDivision_->divisor);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "operations.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,14 +15,17 @@ namespace core {
 class Exercise
 {
 public:
-    const std::string &Segno() const { return segno_; }
+    // The sign text of the chosen operation; empty before the first choice.
+    std::string Segno() const { return operazione_ ? std::string(operazione_->sign) : std::string(); }
+    // Null before the first choice.
+    const Operation *operazione() const { return operazione_; }
     std::int32_t RisultatoGiusto() const { return risultatoGiusto_; }
 
-    void setSegno(std::string_view sign) { segno_ = sign; }
+    void scegli(const Operation &op) { operazione_ = &op; }
 
     // Correct result from the two operand texts. On any error (InvalidInteger,
-    // DivisionByZero, IntegerOverflow) RisultatoGiusto keeps its value. With a
-    // Segno that is none of the four nothing changes.
+    // DivisionByZero, IntegerOverflow) RisultatoGiusto keeps its value. Before
+    // any operation is chosen nothing changes.
     void calcola(std::string_view primo, std::string_view secondo);
 
     // Whether the answer text equals RisultatoGiusto; throws InvalidInteger.
@@ -37,7 +42,7 @@ private:
         std::int32_t divisor;
     };
 
-    std::string segno_;
+    const Operation *operazione_ = nullptr;
     std::int32_t risultatoGiusto_ = 0;
     std::optional<Division> lastDivision_;
 };

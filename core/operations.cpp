@@ -10,13 +10,15 @@ namespace core {
 const std::array<Operation, 4> &operations()
 {
     static const std::array<Operation, 4> table{{
-        {"+", "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
+        {Operation::Kind::Addizione, "+", "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
             "inserire il primo addendo:", "inserire il secondo addendo"},
-        {"-", "SOTTRAZIONE", "sai dirmi il risultato della seguente sottrazione?",
+        {Operation::Kind::Sottrazione, "-", "SOTTRAZIONE",
+            "sai dirmi il risultato della seguente sottrazione?",
             "inserire il minuendo:", "inserire il sottraendo"},
-        {"x", "MOLTIPLICAZIONE", "sai dirmi il risultato della seguente moltiplicazione?",
+        {Operation::Kind::Moltiplicazione, "x", "MOLTIPLICAZIONE",
+            "sai dirmi il risultato della seguente moltiplicazione?",
             "inserire il primo fattore:", "inserire il secondo fattore"},
-        {":", "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
+        {Operation::Kind::Divisione, ":", "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
             "inserire il dividendo:", "inserire il divisore"},
     }};
     return table;
@@ -30,22 +32,27 @@ const Operation *findOperation(std::string_view sign)
     return nullptr;
 }
 
-std::int32_t apply(std::string_view sign, std::int32_t a, std::int32_t b)
+std::int32_t apply(const Operation &op, std::int32_t a, std::int32_t b)
 {
     // Every 32-bit sum, difference, product and quotient fits 64 bits exactly.
     const std::int64_t x = a;
     const std::int64_t y = b;
     std::int64_t result = 0;
-    if (sign == "+") {
+    switch (op.kind) {
+    case Operation::Kind::Addizione:
         result = x + y;
-    } else if (sign == "-") {
+        break;
+    case Operation::Kind::Sottrazione:
         result = x - y;
-    } else if (sign == "x") {
+        break;
+    case Operation::Kind::Moltiplicazione:
         result = x * y;
-    } else {
+        break;
+    case Operation::Kind::Divisione:
         if (y == 0)
             throw DivisionByZero();
         result = x / y;
+        break;
     }
     if (result < std::numeric_limits<std::int32_t>::min()
         || result > std::numeric_limits<std::int32_t>::max())

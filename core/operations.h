@@ -10,6 +10,9 @@ namespace core {
 // One of the four written operations, with every text that belongs to it.
 struct Operation
 {
+    enum class Kind { Addizione, Sottrazione, Moltiplicazione, Divisione };
+
+    Kind kind;
     std::string_view sign; // what Segno holds: "+", "-", "x", ":"
     std::string_view heading;
     std::string_view question;
@@ -24,8 +27,8 @@ const std::array<Operation, 4> &operations();
 const Operation *findOperation(std::string_view sign);
 
 // The correct result of a op b. Throws DivisionByZero, or IntegerOverflow when
-// the true result does not fit 32 bits. sign must be one of the four.
-std::int32_t apply(std::string_view sign, std::int32_t a, std::int32_t b);
+// the true result does not fit 32 bits.
+std::int32_t apply(const Operation &op, std::int32_t a, std::int32_t b);
 
 // Remainder of the truncated division a : b (sign of a). Throws DivisionByZero.
 std::int32_t remainder(std::int32_t a, std::int32_t b);

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "core/integer_text.h"
 #include "core/operations.h"
+#include "core/verdict.h"
 #include "platform/shell.h"
 #include "ui_Unit1.h"
 
@@ -43,6 +44,10 @@ TForm1::TForm1(QWidget *parent)
     platform::finishForm(this);
     // Through QIcon the logo's "@2x" drawing is used on high-density screens.
     ui->Image1->setPixmap(QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(ui->Image1->size()));
+    // The headings under the selectors come from the operation table.
+    platform::AutoSizeLabel *const headings[] = {ui->Label1, ui->Label2, ui->Label3, ui->Label4};
+    for (std::size_t i = 0; i < core::operations().size(); ++i)
+        headings[i]->setCaption(qs(core::operations()[i].heading));
 
     platform::connectClick(ui->SpeedButton1, this, &TForm1::SpeedButton1Click);
     platform::connectClick(ui->SpeedButton2, this, &TForm1::SpeedButton2Click);
@@ -60,123 +65,130 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-QString TForm1::risposta() const
-{
-    return ui->Label15->text();
-}
-
-void TForm1::azzeraRisposta()
-{
-    risposta_.clearAnswer();
-}
-
 bool TForm1::Valido(const QString &text)
 {
     return core::Valido(text.toStdString());
 }
 
+void TForm1::mostra(Stato stato)
+{
+    // Which states show each component of an exercise: from the state that
+    // reveals it to the last one (an "OK" goes with its own state only).
+    struct Riga
+    {
+        QWidget *componente;
+        Stato da;
+        Stato a;
+    };
+    const Riga tabella[] = {
+        {ui->Label5, Stato::Primo, Stato::Risposta},
+        {ui->Label6, Stato::Primo, Stato::Risposta},
+        {ui->Edit1, Stato::Primo, Stato::Risposta},
+        {ui->Panel1, Stato::Primo, Stato::Risposta},
+        {ui->Label13, Stato::Primo, Stato::Risposta},
+        {ui->SpeedButton5, Stato::Primo, Stato::Primo},
+        {ui->Label7, Stato::Secondo, Stato::Risposta},
+        {ui->Label8, Stato::Secondo, Stato::Risposta},
+        {ui->Edit2, Stato::Secondo, Stato::Risposta},
+        {ui->Panel2, Stato::Secondo, Stato::Risposta},
+        {ui->Label14, Stato::Secondo, Stato::Risposta},
+        {ui->SpeedButton6, Stato::Secondo, Stato::Secondo},
+        {ui->Label9, Stato::Risposta, Stato::Risposta},
+        {ui->Label10, Stato::Risposta, Stato::Risposta},
+        {ui->Label11, Stato::Risposta, Stato::Risposta},
+        {ui->Edit3, Stato::Risposta, Stato::Risposta},
+        {ui->Panel3, Stato::Risposta, Stato::Risposta},
+        {ui->Label15, Stato::Risposta, Stato::Risposta},
+        {ui->SpeedButton7, Stato::Risposta, Stato::Risposta},
+    };
+    for (const Riga &r : tabella)
+        r.componente->setVisible(stato >= r.da && stato <= r.a);
+}
+
 void TForm1::Pulisci()
 {
-    for (QWidget *w : {ui->Label5, ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10, ui->Label11})
-        w->hide();
-    for (platform::EntryControl *e : {ui->Edit1, ui->Edit2, ui->Edit3})
-        e->hide();
-    for (QWidget *w : {ui->SpeedButton7, ui->SpeedButton6, ui->SpeedButton5})
-        w->hide();
-    for (QWidget *w : {ui->Panel1, ui->Panel2, ui->Panel3})
-        w->hide();
-    for (platform::DisplayLabel *l : {ui->Label13, ui->Label14, ui->Label15})
-        l->hide();
+    mostra(Stato::Inattivo);
     for (NumberField *field : {&primo_, &secondo_, &risposta_})
         field->reset();
     setPanelColour(ui->Panel1, kWhite);
     setPanelColour(ui->Panel2, kWhite);
 }
 
-void TForm1::iniziaEsercizio(std::string_view sign)
+void TForm1::iniziaEsercizio(const core::Operation &op)
 {
-    const core::Operation *op = core::findOperation(sign);
     Pulisci();
-    exercise_.setSegno(sign);
-    ui->Label5->setCaption(qs(op->question));
-    ui->Label5->show();
-    ui->Label6->setCaption(qs(op->firstPrompt));
-    ui->Label6->show();
-    for (QWidget *w : {static_cast<QWidget *>(ui->Edit1), static_cast<QWidget *>(ui->SpeedButton5),
-             static_cast<QWidget *>(ui->Panel1), static_cast<QWidget *>(ui->Label13)})
-        w->show();
+    exercise_.scegli(op);
+    ui->Label5->setCaption(qs(op.question));
+    ui->Label6->setCaption(qs(op.firstPrompt));
+    mostra(Stato::Primo);
     ui->Edit1->setFocus();
 }
 
 void TForm1::SpeedButton1Click()
 {
-    iniziaEsercizio("+");
+    iniziaEsercizio(core::operations()[0]);
 }
 
 void TForm1::SpeedButton2Click()
 {
-    iniziaEsercizio("-");
+    iniziaEsercizio(core::operations()[1]);
 }
 
 void TForm1::SpeedButton3Click()
 {
-    iniziaEsercizio("x");
+    iniziaEsercizio(core::operations()[2]);
 }
 
 void TForm1::SpeedButton4Click()
 {
-    iniziaEsercizio(":");
+    iniziaEsercizio(core::operations()[3]);
 }
 
-bool TForm1::confermaNumero(const QLabel *display)
+bool TForm1::confermaNumero(const NumberField &field)
 {
-    if (Valido(display->text()))
+    if (core::Valido(field.text()))
         return true;
-    platform::ShowMessage(QLatin1Char(' ') + display->text() + QStringLiteral(" non \u00e8 un numero"));
+    platform::ShowMessage(
+        QLatin1Char(' ') + QString::fromStdString(field.text()) + QStringLiteral(" non \u00e8 un numero"));
     return false;
+}
+
+void TForm1::avanza(QFrame *confermato, Stato stato, QWidget *prossimo)
+{
+    setPanelColour(confermato, kSilver);
+    mostra(stato);
+    prossimo->setFocus();
 }
 
 void TForm1::SpeedButton5Click()
 {
-    if (!confermaNumero(ui->Label13))
+    if (!confermaNumero(primo_))
         return;
-    ui->SpeedButton5->hide();
     ui->Label7->setCaption(QString::fromStdString(exercise_.Segno()));
-    ui->Label7->show();
-    if (const core::Operation *op = core::findOperation(exercise_.Segno()))
+    if (const core::Operation *op = exercise_.operazione())
         ui->Label8->setCaption(qs(op->secondPrompt));
-    ui->Label8->show();
-    setPanelColour(ui->Panel1, kSilver);
-    ui->Edit2->show();
-    ui->Panel2->show();
-    ui->Label14->show();
-    ui->Edit2->setFocus();
-    ui->SpeedButton6->show();
+    avanza(ui->Panel1, Stato::Secondo, ui->Edit2);
 }
 
 void TForm1::SpeedButton6Click()
 {
-    if (!confermaNumero(ui->Label14))
+    if (!confermaNumero(secondo_))
         return;
-    ui->SpeedButton6->hide();
-    ui->Label9->show();
-    ui->Label10->show();
-    ui->Label11->show();
-    setPanelColour(ui->Panel2, kSilver);
-    ui->Edit3->show();
-    ui->Edit3->setFocus();
-    ui->SpeedButton7->show();
-    ui->Panel3->show();
-    ui->Label15->show();
+    avanza(ui->Panel2, Stato::Risposta, ui->Edit3);
 }
 
 void TForm1::SpeedButton7Click()
 {
-    if (!confermaNumero(ui->Label15))
+    if (!confermaNumero(risposta_))
         return;
     exercise_.calcola(primo_.text(), secondo_.text());
+    core::Verdetto verdetto = core::verdetto(exercise_, risposta_.text());
+    const bool azzera = verdetto.azzeraRisposta;
     if (form2_)
-        form2_->mostraVerdetto();
+        form2_->mostraVerdetto(std::move(verdetto));
+    // After a wrong answer the child starts the answer again from "0".
+    if (azzera)
+        risposta_.clearAnswer();
 }
 
 void TForm1::Button1Click()

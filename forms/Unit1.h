@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The exercise window. A selector (SpeedButton1..4) clears the window and
-// stores the sign; each key typed into a number field goes through the core's
-// keystroke rule into the field's display label; "OK" validates a display text
-// and reveals the next field; "VAI" computes the correct result into the
-// exercise and asks the verdict window to judge the answer.
+// The exercise window, and where every exercise's data flow starts. A selector
+// (SpeedButton1..4) clears the window and hands its operation to the exercise;
+// each key typed into a number field goes through the core's keystroke rule
+// into the field (NumberField: the one place its number lives); "OK" validates
+// a field and reveals the next state of the window; "VAI" computes the correct
+// result, asks the core for the verdict on the answer (core::verdetto) and
+// hands that value to the verdict window (TForm2::mostraVerdetto), which only
+// draws it; after a wrong answer this window clears its own answer field.
 
 #include "core/exercise.h"
 #include "numberfield.h"
@@ -13,13 +16,11 @@
 #include <QWidget>
 
 #include <memory>
-#include <string_view>
 
 namespace Ui {
 class TForm1;
 }
 class QFrame;
-class QLabel;
 class TForm2;
 
 namespace platform {
@@ -40,10 +41,6 @@ public:
     core::Exercise &exercise() { return exercise_; }
     const core::Exercise &exercise() const { return exercise_; }
 
-    // What the verdict window reads and resets of the answer field.
-    QString risposta() const;
-    void azzeraRisposta();
-
     static bool Valido(const QString &text);
     void Pulisci();
 
@@ -62,9 +59,16 @@ public:
     void Edit3KeyPress(char32_t key);
 
 private:
-    void iniziaEsercizio(std::string_view sign);
-    // False (after telling the child) when the display text is not a number.
-    bool confermaNumero(const QLabel *display);
+    // Where an exercise stands, in order: which of its components are shown.
+    enum class Stato { Inattivo, Primo, Secondo, Risposta };
+    void mostra(Stato stato);
+
+    void iniziaEsercizio(const core::Operation &op);
+    // False (after telling the child) when the field's number is not a number.
+    bool confermaNumero(const NumberField &field);
+    // After an "OK": the confirmed panel turns silver, the next state shows
+    // and its field takes the focus.
+    void avanza(QFrame *confermato, Stato stato, QWidget *prossimo);
 
     const std::unique_ptr<Ui::TForm1> ui;
     NumberField primo_;

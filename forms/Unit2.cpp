@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2.h"
 
-#include "Unit1.h"
-#include "core/exercise.h"
 #include "platform/accessibility.h"
 #include "platform/labels.h"
 #include "platform/shell.h"
@@ -15,15 +13,14 @@
 #include <QShowEvent>
 
 namespace {
-constexpr int kSoundGiusto = 1;
-constexpr int kSoundSbagliato = 2;
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 } // namespace
 
-TForm2::TForm2(TForm1 *form1, QWidget *parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::TForm2>()),
-      form1_(form1),
-      sounds_(new platform::SoundPlayer(this))
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), sounds_(new platform::SoundPlayer(this))
 {
     ui->setupUi(this);
     platform::finishForm(this);
@@ -35,8 +32,9 @@ TForm2::TForm2(TForm1 *form1, QWidget *parent)
 
 TForm2::~TForm2() = default;
 
-void TForm2::mostraVerdetto()
+void TForm2::mostraVerdetto(core::Verdetto verdetto)
 {
+    verdetto_ = std::move(verdetto);
     bringIntoView();
     if (isVisible()) {
         FormShow();
@@ -80,32 +78,28 @@ void TForm2::showEvent(QShowEvent *event)
 
 void TForm2::FormShow()
 {
-    const QString risposta = form1_->risposta();
-    ui->Label2->setCaption(risposta);
+    if (!verdetto_)
+        return;
+    const core::Verdetto &v = *verdetto_;
+    ui->Label2->setCaption(QString::fromStdString(v.risposta));
     ui->Label2->show();
-    const core::Exercise &exercise = form1_->exercise();
-    const std::string text = risposta.toStdString();
-    const bool giusto = exercise.giusto(text);
-    ui->Label1->setCaption(giusto ? QStringLiteral("BRAVISSIMO") : QStringLiteral("ATTENZIONE"));
+    ui->Label1->setCaption(qs(v.titolo));
     ui->Label1->show();
-    ui->Label3->setCaption(
-        giusto ? QStringLiteral("\u00e8 il risultato giusto !") : QStringLiteral("non \u00e8 corretto!"));
+    ui->Label3->setCaption(qs(v.frase));
     ui->Label3->show();
-    ui->Button1->setText(giusto ? QStringLiteral("ESCI") : QStringLiteral("RIPROVA"));
-    // After the words: whatever becomes of the sound, the verdict stands written.
-    sounds_->play(giusto ? kSoundGiusto : kSoundSbagliato);
+    ui->Button1->setText(qs(v.pulsante));
     // Only a correct division has a remainder line; any other verdict hides
     // one left from before.
-    if (const auto resto = giusto ? exercise.resto(text) : std::nullopt) {
-        ui->Label4->setCaption(QString::fromStdString(core::restoText(*resto)));
+    if (v.resto) {
+        ui->Label4->setCaption(QString::fromStdString(*v.resto));
         ui->Label4->show();
     } else {
         ui->Label4->hide();
     }
-    if (!giusto)
-        form1_->azzeraRisposta();
-    QString spoken
-        = ui->Label1->text() + QLatin1Char(' ') + risposta + QStringLiteral(": ") + ui->Label3->text();
+    // After the words: whatever becomes of the sound, the verdict stands written.
+    sounds_->play(static_cast<int>(v.suono));
+    QString spoken = ui->Label1->text() + QLatin1Char(' ') + ui->Label2->text() + QStringLiteral(": ")
+        + ui->Label3->text();
     if (!ui->Label4->isHidden())
         spoken += QLatin1Char(' ') + ui->Label4->text();
     platform::announce(this, spoken);

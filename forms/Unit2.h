@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The verdict window. Every "VAI" that reaches it states a fresh verdict on the
-// answer just checked (FormShow): headline, answer, sentence, sound, and the
-// remainder of a correct division; a wrong answer clears the exercise window's
-// answer field for another try.
+// The verdict window. Every "VAI" that reaches it hands it a fresh verdict,
+// computed by the core (core::Verdetto); FormShow draws it: headline, answer,
+// sentence, button, remainder of a correct division, then the sound.
+
+#include "core/verdict.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm2;
 }
-class TForm1;
-
 namespace platform {
 class SoundPlayer;
 }
@@ -24,11 +24,11 @@ class TForm2 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm2(TForm1 *form1, QWidget *parent = nullptr);
+    explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
-    // Judges the answer now and brings the window to the front.
-    void mostraVerdetto();
+    // States this verdict now and brings the window to the front.
+    void mostraVerdetto(core::Verdetto verdetto);
 
     // Readies the sounds and the fonts of a verdict, so that the first one
     // appears and sounds at once.
@@ -45,7 +45,7 @@ protected:
 
 private:
     const std::unique_ptr<Ui::TForm2> ui;
-    TForm1 *const form1_;
+    std::optional<core::Verdetto> verdetto_;
     platform::SoundPlayer *const sounds_;
     void bringIntoView();
 

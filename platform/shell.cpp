@@ -92,7 +92,8 @@ void guard(const std::function<void()> &handler) noexcept
     } catch (const std::exception &e) {
         showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        showErrorBox(QString());
+        // Nothing of ours throws anything else; should a library, say so.
+        showErrorBox(QStringLiteral("Unknown error"));
     }
 }
 

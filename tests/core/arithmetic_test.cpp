@@ -32,11 +32,11 @@ TEST_P(Apply, ResultOrError)
 {
     const Case &c = GetParam();
     if (const auto *value = std::get_if<std::int32_t>(&c.expected)) {
-        EXPECT_EQ(core::apply(c.sign, c.a, c.b), *value);
+        EXPECT_EQ(core::apply(*core::findOperation(c.sign), c.a, c.b), *value);
     } else if (std::get<Fails>(c.expected) == Fails::DivisionByZero) {
-        EXPECT_THROW(core::apply(c.sign, c.a, c.b), core::DivisionByZero);
+        EXPECT_THROW(core::apply(*core::findOperation(c.sign), c.a, c.b), core::DivisionByZero);
     } else {
-        EXPECT_THROW(core::apply(c.sign, c.a, c.b), core::IntegerOverflow);
+        EXPECT_THROW(core::apply(*core::findOperation(c.sign), c.a, c.b), core::IntegerOverflow);
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(ExerciseTest, WithoutSignNothingIsComputed)
 
 TEST_F(ExerciseTest, SumJudgedRightAndWrong)
 {
-    ex.setSegno("+");
+    ex.scegli(*core::findOperation("+"));
     ex.calcola("12", "30");
     EXPECT_EQ(ex.RisultatoGiusto(), 42);
     EXPECT_TRUE(ex.giusto("42"));
@@ -162,12 +162,12 @@ TEST_F(ExerciseTest, SumJudgedRightAndWrong)
 
 TEST_F(ExerciseTest, ErrorsKeepThePreviousResult)
 {
-    ex.setSegno("+");
+    ex.scegli(*core::findOperation("+"));
     ex.calcola("12", "30");
     EXPECT_THROW(ex.calcola("2147483647", "1"), core::IntegerOverflow);
     EXPECT_THROW(ex.calcola("12a", "1"), core::InvalidInteger);
     EXPECT_THROW(ex.calcola("1", " "), core::InvalidInteger);
-    ex.setSegno(":");
+    ex.scegli(*core::findOperation(":"));
     EXPECT_THROW(ex.calcola("7", "0"), core::DivisionByZero);
     EXPECT_THROW(ex.calcola("-2147483648", "-1"), core::IntegerOverflow);
     EXPECT_EQ(ex.RisultatoGiusto(), 42);
@@ -175,7 +175,7 @@ TEST_F(ExerciseTest, ErrorsKeepThePreviousResult)
 
 TEST_F(ExerciseTest, CorrectDivisionGivesItsRemainder)
 {
-    ex.setSegno(":");
+    ex.scegli(*core::findOperation(":"));
     ex.calcola("17", "5");
     EXPECT_EQ(ex.RisultatoGiusto(), 3);
     EXPECT_EQ(ex.resto("3"), 2);
@@ -188,22 +188,22 @@ TEST_F(ExerciseTest, CorrectDivisionGivesItsRemainder)
 
 TEST_F(ExerciseTest, RemainderComesFromTheOperandsThatGaveTheQuotient)
 {
-    ex.setSegno(":");
+    ex.scegli(*core::findOperation(":"));
     ex.calcola("9", "4");
     // A failed check of another division leaves the last computed one in force.
     EXPECT_THROW(ex.calcola("9", "0"), core::DivisionByZero);
     EXPECT_EQ(ex.resto("2"), 1);
-    ex.setSegno("+");
+    ex.scegli(*core::findOperation("+"));
     EXPECT_EQ(ex.resto("2"), std::nullopt);
 }
 
 TEST_F(ExerciseTest, ASumAfterADivisionHasNoRemainder)
 {
-    ex.setSegno(":");
+    ex.scegli(*core::findOperation(":"));
     ex.calcola("9", "4");
-    ex.setSegno("+");
+    ex.scegli(*core::findOperation("+"));
     ex.calcola("1", "1");
-    ex.setSegno(":");
+    ex.scegli(*core::findOperation(":"));
     EXPECT_EQ(ex.resto("2"), std::nullopt);
 }
 

@@ -37,7 +37,7 @@ struct Windows
 {
     Windows();
     TForm1 form1;
-    TForm2 form2{&form1};
+    TForm2 form2;
 
     template <typename T = QWidget> T *f1(const char *name) const
     {

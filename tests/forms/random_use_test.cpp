@@ -14,6 +14,7 @@
 #include "core/exercise.h"
 #include "core/integer_text.h"
 #include "core/operations.h"
+#include "core/verdict.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -86,15 +87,6 @@ std::vector<Event> makeEvents(quint32 seed, int count)
     return events;
 }
 
-// What the verdict window must show: the verdict on the operands and answer
-// checked by the last VAI that reached it.
-struct Judged
-{
-    std::string segno;
-    std::string primo;
-    std::string secondo;
-};
-
 class Child
 {
 public:
@@ -114,14 +106,13 @@ public:
     {
         switch (e.kind) {
         case Kind::Click: {
-            const Judged before{w_.form1.exercise().Segno(), w_.text1("Label13").toStdString(),
-                w_.text1("Label14").toStdString()};
             const QString answer = w_.text1("Label15");
             const bool vaiShown = !w_.f1("SpeedButton7")->isHidden();
             const auto played = sounds_.size();
             clickOn(w_.f1(kClickable[e.arg]));
+            // The exercise as this verdict judged it, whatever the child does next.
             if (e.arg == kVai && sounds_.size() > played)
-                judged_ = before;
+                judged_ = w_.form1.exercise();
             // A VAI that raised no dialog has judged the answer it found, now.
             if (e.arg == kVai && vaiShown && watcher_.seen.isEmpty()) {
                 if (sounds_.size() != played + 1)
@@ -166,7 +157,7 @@ private:
             return;
         std::int32_t result = 0;
         try {
-            result = core::apply(op->sign, *a, *b);
+            result = core::apply(*op, *a, *b);
         } catch (const core::Error &) {
             return;
         }
@@ -230,44 +221,37 @@ private:
         return {};
     }
 
+    // The window must draw the core's verdict on the answer it shows.
     QString checkVerdict()
     {
-        const core::Exercise &ex = w_.form1.exercise();
-        const std::string answer = w_.text2("Label2").toStdString();
-        const auto value = core::parseInteger(answer);
-        if (!value)
+        std::optional<core::Verdetto> v;
+        try {
+            v = core::verdetto(judged_, w_.text2("Label2").toStdString());
+        } catch (const core::InvalidInteger &) {
             return QStringLiteral("verdict on a non-number");
-        const bool right = *value == ex.RisultatoGiusto();
-        if (w_.text2("Label1") != (right ? QLatin1String("BRAVISSIMO") : QLatin1String("ATTENZIONE")))
-            return QStringLiteral("headline disagrees with the verdict on ") + w_.text2("Label2");
-        if (w_.f2<QPushButton>("Button1")->text()
-            != (right ? QLatin1String("ESCI") : QLatin1String("RIPROVA")))
-            return QStringLiteral("button caption disagrees with the verdict");
-        if (sounds_.isEmpty() || sounds_.constLast().at(0).toInt() != (right ? 1 : 2))
-            return QStringLiteral("last sound disagrees with the verdict");
-
-        const bool remainderShown = !w_.f2("Label4")->isHidden();
-        const bool division = right && judged_.segno == ":";
-        if (remainderShown != division)
-            return QStringLiteral("remainder line shown=%1 for a verdict that %2 a correct division")
-                .arg(remainderShown)
-                .arg(division ? QStringLiteral("is") : QStringLiteral("is not"));
-        if (division) {
-            const auto a = core::parseInteger(judged_.primo);
-            const auto b = core::parseInteger(judged_.secondo);
-            if (!a || !b || *b == 0)
-                return QStringLiteral("remainder shown for operands that were never computable");
-            const QString expected = QString::fromStdString(core::restoText(core::remainder(*a, *b)));
-            if (w_.text2("Label4") != expected)
-                return QStringLiteral("remainder line '%1', expected '%2'").arg(w_.text2("Label4"), expected);
         }
+        const auto qs = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
+        if (w_.text2("Label1") != qs(v->titolo) || w_.text2("Label3") != qs(v->frase))
+            return QStringLiteral("headline or sentence disagree with the verdict on ") + w_.text2("Label2");
+        if (w_.f2<QPushButton>("Button1")->text() != qs(v->pulsante))
+            return QStringLiteral("button caption disagrees with the verdict");
+        if (sounds_.isEmpty() || sounds_.constLast().at(0).toInt() != int(v->suono))
+            return QStringLiteral("last sound disagrees with the verdict");
+        const bool remainderShown = !w_.f2("Label4")->isHidden();
+        if (remainderShown != v->resto.has_value())
+            return QStringLiteral("remainder line shown=%1 for a verdict with%2 one")
+                .arg(remainderShown)
+                .arg(v->resto ? QString() : QStringLiteral("out"));
+        if (v->resto && w_.text2("Label4") != qs(*v->resto))
+            return QStringLiteral("remainder line '%1', expected '%2'")
+                .arg(w_.text2("Label4"), qs(*v->resto));
         return {};
     }
 
     Windows w_;
     DialogWatcher watcher_;
     QSignalSpy sounds_;
-    Judged judged_;
+    core::Exercise judged_;
 };
 
 // Index of the first event after which an invariant fails, or -1.

@@ -26,6 +26,7 @@ private slots:
         QTest::newRow("division by zero") << 0 << QStringLiteral("Division by zero.");
         QTest::newRow("invalid integer") << 1 << QStringLiteral("'7a' is not a valid integer value.");
         QTest::newRow("overflow") << 2 << QStringLiteral("Integer overflow.");
+        QTest::newRow("not a std::exception") << 3 << QStringLiteral("Unknown error.");
     }
 
     void errorInAHandlerGoesToTheErrorBox()
@@ -43,7 +44,9 @@ private slots:
                 throw core::DivisionByZero();
             if (which == 1)
                 throw core::InvalidInteger("7a");
-            throw core::IntegerOverflow();
+            if (which == 2)
+                throw core::IntegerOverflow();
+            throw 42;
             ++stepsAfterThrow;
         });
         platform::connectClick(working, &window, [&] { ++worked; });

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     std::int32_t value = 0;
-    const Outcome outcome = run([&] { return core::apply(sign, a, b); }, value);
+    const Outcome outcome = run([&] { return core::apply(*core::findOperation(sign), a, b); }, value);
     if (sign[0] == ':' && b == 0)
         require(outcome == Outcome::DivisionByZero);
     else if (exact < kMin || exact > kMax)
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The same through the exercise, from the texts a child would type.
     core::Exercise ex;
-    ex.setSegno(sign);
+    ex.scegli(*core::findOperation(sign));
     const std::int32_t before = ex.RisultatoGiusto();
     std::int32_t stored = 0;
     const Outcome viaTexts = run(

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The verdict as a value: everything the verdict window shows and does for an
+// answer, from the exercise's state.
+#include "core/errors.h"
+#include "core/verdict.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    const char *sign;
+    const char *primo;
+    const char *secondo;
+    const char *risposta;
+    bool giusto;
+    const char *resto; // nullptr: no remainder line
+};
+
+class Verdict : public testing::TestWithParam<Case>
+{
+};
+
+TEST_P(Verdict, WhatTheWindowShowsAndDoes)
+{
+    const Case &c = GetParam();
+    core::Exercise ex;
+    ex.scegli(*core::findOperation(c.sign));
+    ex.calcola(c.primo, c.secondo);
+    const core::Verdetto v = core::verdetto(ex, c.risposta);
+    EXPECT_EQ(v.giusto, c.giusto);
+    EXPECT_EQ(v.risposta, c.risposta);
+    EXPECT_EQ(v.titolo, c.giusto ? "BRAVISSIMO" : "ATTENZIONE");
+    EXPECT_EQ(v.frase, c.giusto ? "\u00e8 il risultato giusto !" : "non \u00e8 corretto!");
+    EXPECT_EQ(v.pulsante, c.giusto ? "ESCI" : "RIPROVA");
+    EXPECT_EQ(v.suono, c.giusto ? core::Suono::Giusto : core::Suono::Sbagliato);
+    EXPECT_EQ(v.azzeraRisposta, !c.giusto);
+    if (c.resto)
+        EXPECT_EQ(v.resto, std::string("ed il resto \u00e8: ") + c.resto);
+    else
+        EXPECT_EQ(v.resto, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Verdict,
+    testing::Values(Case{"right_sum", "+", "12", "30", "42", true, nullptr},
+        Case{"wrong_sum", "+", "12", "30", "41", false, nullptr},
+        Case{"right_division_has_remainder", ":", "17", "5", "3", true, "2"},
+        Case{"wrong_division_has_none", ":", "17", "5", "4", false, nullptr},
+        Case{"exact_division_remainder_zero", ":", "8", "4", "2", true, "0"},
+        Case{"negative_dividend", ":", "-17", "5", "-3", true, "-2"},
+        Case{"negative_divisor", ":", "17", "-5", "-3", true, "2"},
+        Case{"hexadecimal_answer", "+", "12", "30", "$2A", true, nullptr},
+        Case{"answer_with_leading_spaces", "x", "6", "7", "  42", true, nullptr},
+        Case{"product_zero", "x", "0", "0", "0", true, nullptr},
+        Case{"minimum_divided_by_one", ":", "-2147483648", "1", "-2147483648", true, "0"}),
+    [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+TEST(Verdict, AnAnswerThatIsNoNumberIsAnError)
+{
+    core::Exercise ex;
+    ex.scegli(*core::findOperation("+"));
+    ex.calcola("1", "1");
+    EXPECT_THROW(core::verdetto(ex, "2a"), core::InvalidInteger);
+}
+
+} // namespace
