@@ -17,6 +17,7 @@ runs=${2:-7}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../tests/e2e/lib.sh
 . "$here/../tests/e2e/lib.sh"
+servers_start
 
 xclick=$work/xclick
 cc -O2 -o "$xclick" "$here/xclick.c" -lX11 -lXtst || exit 1

@@ -10,6 +10,7 @@ artifacts=$2
 mkdir -p "$artifacts"
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+servers_start
 
 # --- no usable screen: one line on stderr and exit code 1, never Qt's abort -----
 for bad in "DISPLAY=" "DISPLAY=:89" "DISPLAY= QT_QPA_PLATFORM=nonesuch"; do

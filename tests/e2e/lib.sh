@@ -1,33 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the end-to-end test and the screenshot script: a private Xvfb and
-# PulseAudio (null sink "e2e"), and helpers that act on windows as a person
-# would. Source it; it sets DISPLAY, XDG_RUNTIME_DIR and HOME for the caller and
-# stops everything it started on exit.
-work=$(mktemp -d)
-pids=()
-
+# Shared by the end-to-end tests, the benchmarks and the screenshot script:
+# helpers that act on windows as a person would, and servers_start, which
+# starts a private Xvfb and sound server. Sourcing it starts nothing.
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
     sleep 0.2
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
     rm -rf "$work"
 }
-trap cleanup EXIT
 
 # --- servers -----------------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-
-export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$work/pa.pa" <<'PA'
-load-module module-native-protocol-unix auth-anonymous=1
-load-module module-null-sink sink_name=e2e norewinds=1
-set-default-sink e2e
-PA
 # On a desktop whose sound server is PipeWire, setup does not install the
 # PulseAudio daemon: there the same private server is PipeWire's own, its
 # PulseAudio side and its session manager, from this folder's settings only
@@ -70,7 +52,25 @@ pulse_start() { # sets pulse_pid; the test may kill and start it again
     cat "$work/pulse.log"
     return 1
 }
-pulse_start || exit 1
+
+# Starts a private Xvfb and sound server (null sink "e2e") in a folder of its
+# own, sets DISPLAY, XDG_RUNTIME_DIR and HOME, and stops it all on exit.
+servers_start() {
+    work=$(mktemp -d)
+    pids=()
+    trap cleanup EXIT
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$work/display")"
+
+    export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    printf '%s\n' 'load-module module-native-protocol-unix auth-anonymous=1' \
+        'load-module module-null-sink sink_name=e2e norewinds=1' 'set-default-sink e2e' >"$work/pa.pa"
+    pulse_start || exit 1
+}
 
 # --- helpers -----------------------------------------------------------------
 failures=0
@@ -141,9 +141,22 @@ start_app() { # binary: sets app_pid and main (the exercise window), or exits
     [ -n "$main" ] || { cat "$work/app.log"; exit 1; }
 }
 
-# Client coordinates of the exercise window's components.
-PLUS="114 28"; DIV="488 28"; OK1="327 181"; OK2="327 225"; VAI="352 288"; ESCI="561 348"
-VERDICT_BUTTON="339 208"
+# The centre of a component, in its window's client coordinates, read from
+# the form itself so that no script can drift from it: centre FORM NAME.
+forms_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../forms" && pwd)
+centre() {
+    awk -v n="$2" '$0 ~ "name=\"" n "\"" { f = 1 }
+        f && /<x>/ { gsub(/[^0-9]/, ""); x = $0 } f && /<y>/ { gsub(/[^0-9]/, ""); y = $0 }
+        f && /<width>/ { gsub(/[^0-9]/, ""); w = $0 }
+        f && /<height>/ { gsub(/[^0-9]/, ""); print x + int(w / 2), y + int($0 / 2); exit }' "$forms_dir/$1.ui"
+}
+PLUS=$(centre Unit1 SpeedButton1)
+DIV=$(centre Unit1 SpeedButton4)
+OK1=$(centre Unit1 SpeedButton5)
+OK2=$(centre Unit1 SpeedButton6)
+VAI=$(centre Unit1 SpeedButton7)
+ESCI=$(centre Unit1 Button1)
+VERDICT_BUTTON=$(centre Unit2 Button1)
 
 
 # Chooses an operation and types and confirms both operands: exercise WINDOW

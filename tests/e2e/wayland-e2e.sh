@@ -10,6 +10,7 @@ app=$1
 sound_runs=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+servers_start
 
 weston --backend=x11-backend.so --width=800 --height=600 --socket=wayland-e2e --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &
