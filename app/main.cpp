@@ -4,8 +4,8 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "platform/labels.h"
-#include "platform/shell.h"
+#include "platform/application.h"
+#include "platform/formsetup.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -6,8 +6,9 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "platform/application.h"
+#include "platform/formsetup.h"
 #include "platform/labels.h"
-#include "platform/shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,10 @@
 #include "core/integer_text.h"
 #include "core/operations.h"
 #include "core/verdict.h"
-#include "platform/shell.h"
+#include "platform/application.h"
+#include "platform/connect.h"
+#include "platform/formsetup.h"
+#include "platform/labels.h"
 #include "ui_Unit1.h"
 
 #include <QIcon>

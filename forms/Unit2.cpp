@@ -2,8 +2,9 @@
 #include "Unit2.h"
 
 #include "platform/accessibility.h"
-#include "platform/labels.h"
-#include "platform/shell.h"
+#include "platform/connect.h"
+#include "platform/formsetup.h"
+#include "platform/guard.h"
 #include "platform/sound.h"
 #include "ui_Unit2.h"
 

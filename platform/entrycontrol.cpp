@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entrycontrol.h"
 
-#include "shell.h"
+#include "guard.h"
 
 #include <QKeyEvent>
 

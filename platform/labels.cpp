@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels.h"
 
-#include "shell.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -93,31 +91,6 @@ void DisplayLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
         alignment(), palette(), isEnabled(), tail(), foregroundRole());
-}
-
-void finishForm(QWidget *form)
-{
-    // The form first: children inherit whatever of its font they do not set.
-    const auto widgets = form->findChildren<QWidget *>();
-    for (QWidget *w : QList<QWidget *>{form} + widgets) {
-        const QVariant size = w->property("pixelSize");
-        if (size.isValid()) {
-            QFont font = w->font();
-            font.setPixelSize(size.toInt());
-            w->setFont(font);
-        }
-    }
-    for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>())
-        if (label->isVisibleTo(form))
-            label->fit();
-    clickShortcutsAtOnce(form);
-}
-
-void warmFonts(QWidget *form)
-{
-    for (const QWidget *w : form->findChildren<QWidget *>())
-        QFontMetrics(w->font()).horizontalAdvance(
-            QStringLiteral("0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ \u00e8"));
 }
 
 } // namespace platform

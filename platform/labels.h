@@ -64,11 +64,4 @@ private:
     QString takeText();
 };
 
-// Completes a window built from a form: fonts get the pixel sizes its widgets
-// carry in their "pixelSize" property, then every label on show fits its text.
-void finishForm(QWidget *form);
-
-// Loads every font a window uses, ahead of its first use.
-void warmFonts(QWidget *form);
-
 } // namespace platform

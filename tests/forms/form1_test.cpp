@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
-#include "platform/labels.h"
-#include "platform/shell.h"
+#include "platform/application.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 

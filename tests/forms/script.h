@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs.h"
+#include "harness.h"
 
 // Plays a child's actions, separated by "|": a selector "+", "-", "x", ":";
 // "OK1", "OK2", "VAI", "CANCELLA" click where those buttons stand; "TAB"

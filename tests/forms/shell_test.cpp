@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs.h"
+#include "harness.h"
 
 #include "core/errors.h"
-#include "platform/shell.h"
+#include "platform/application.h"
+#include "platform/connect.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The application's set-up and the two dialogs every error and refusal uses.
+
 #include <QString>
 
 #include <functional>
 
 class QApplication;
-class QAbstractButton;
-class QObject;
 class QWidget;
 
 namespace platform {
@@ -29,21 +29,5 @@ void ShowMessage(const QString &text);
 
 // The box in which an error that escaped a handler is shown.
 void showErrorBox(const QString &message);
-
-// Runs one event handler; an error escaping it goes to the error box and the
-// program carries on. Nothing is ever thrown through Qt's event loop.
-void guard(const std::function<void()> &handler) noexcept;
-
-// A button's keyboard shortcut clicks it at once, where Qt would first animate
-// the press for 100 ms: keys typed right after it must land after the click.
-void clickShortcutsAtOnce(QWidget *form);
-
-// Binds a button's click to a handler method, through guard().
-void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler);
-
-template <typename Form> void connectClick(QAbstractButton *button, Form *form, void (Form::*handler)())
-{
-    connectClick(button, form, [form, handler] { (form->*handler)(); });
-}
 
 } // namespace platform

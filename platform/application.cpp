@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell.h"
+#include "application.h"
 
 #include "accessibility.h"
 #include "core/shell_text.h"
+#include "guard.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QShortcutEvent>
 #include <QTimer>
-
-#include <exception>
 
 namespace platform {
 
@@ -83,50 +79,6 @@ void ShowMessage(const QString &text)
 void showErrorBox(const QString &message)
 {
     runBox(QMessageBox::Critical, QString::fromStdString(core::errorBoxText(message.toStdString())));
-}
-
-void guard(const std::function<void()> &handler) noexcept
-{
-    try {
-        handler();
-    } catch (const std::exception &e) {
-        showErrorBox(QString::fromUtf8(e.what()));
-    } catch (...) {
-        // Nothing of ours throws anything else; should a library, say so.
-        showErrorBox(QStringLiteral("Unknown error"));
-    }
-}
-
-namespace {
-class ShortcutClicker : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
-            return false;
-        auto *button = static_cast<QAbstractButton *>(watched);
-        if (button->isEnabled())
-            button->click();
-        return true;
-    }
-};
-} // namespace
-
-void clickShortcutsAtOnce(QWidget *form)
-{
-    auto *clicker = new ShortcutClicker(form);
-    for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
-        if (!button->shortcut().isEmpty())
-            button->installEventFilter(clicker);
-}
-
-void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler)
-{
-    QObject::connect(
-        button, &QAbstractButton::clicked, context, [handler = std::move(handler)] { guard(handler); });
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs.h"
+#include "harness.h"
 
-#include "platform/shell.h"
+#include "platform/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>

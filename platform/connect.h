@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// How buttons reach their handlers.
+
+#include <functional>
+
+class QAbstractButton;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+// A button's keyboard shortcut clicks it at once, where Qt would first animate
+// the press for 100 ms: keys typed right after it must land after the click.
+void clickShortcutsAtOnce(QWidget *form);
+
+// Binds a button's click to a handler method, through guard().
+void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler);
+
+template <typename Form> void connectClick(QAbstractButton *button, Form *form, void (Form::*handler)())
+{
+    connectClick(button, form, [form, handler] { (form->*handler)(); });
+}
+
+} // namespace platform
