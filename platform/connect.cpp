@@ -4,6 +4,8 @@
 #include "guard.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcutEvent>
 #include <QWidget>
 
@@ -33,6 +35,36 @@ void clickShortcutsAtOnce(QWidget *form)
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
         if (!button->shortcut().isEmpty())
             button->installEventFilter(clicker);
+}
+
+namespace {
+class EnterPresser : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        static_cast<QPushButton *>(watched)->click();
+        return true;
+    }
+};
+} // namespace
+
+void pressFocusedButtonsOnEnter(QWidget *form)
+{
+    auto *presser = new EnterPresser(form);
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->installEventFilter(presser);
+    }
 }
 
 void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler)

@@ -15,6 +15,11 @@ namespace platform {
 // the press for 100 ms: keys typed right after it must land after the click.
 void clickShortcutsAtOnce(QWidget *form);
 
+// Enter (Return or the keypad's) presses a focused push button, as Space does:
+// the convention of the desktop this program comes from. No button becomes a
+// default button, so Enter typed in a number box stays a typed character.
+void pressFocusedButtonsOnEnter(QWidget *form);
+
 // Binds a button's click to a handler method, through guard().
 void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler);
 

@@ -38,6 +38,13 @@ bool EntryControl::report(const QString &typed)
 
 void EntryControl::keyPressEvent(QKeyEvent *event)
 {
+    // Alt combinations are the system's keys, never typed characters; the
+    // program's own shortcuts have had them already. (AltGr is not Alt: its
+    // characters, @ # [ ] and the euro sign on an Italian keyboard, are typed.)
+    if (event->modifiers() & Qt::AltModifier) {
+        event->ignore();
+        return;
+    }
     // The handler has already put the shortened text in place, caret at the end:
     // letting the control's own Backspace run too would take a second character.
     if (report(event->text())) {

@@ -27,6 +27,7 @@ void finishForm(QWidget *form)
         if (label->isVisibleTo(form))
             label->fit();
     clickShortcutsAtOnce(form);
+    pressFocusedButtonsOnEnter(form);
 }
 
 void warmFonts(QWidget *form)

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QInputMethodQueryEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -158,6 +159,54 @@ private slots:
             QVERIFY2(hints & Qt::ImhPreferNumbers, name);
             QVERIFY2(!(hints & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhHiddenText)), name);
         }
+    }
+
+    // Enter presses the focused push button, as Space does.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("verdictWindow"); // the button is the verdict window's
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("Cancella, Return") << "+|12" << false << "Button2" << false;
+        QTest::newRow("Cancella, keypad Enter") << "+|12" << false << "Button2" << true;
+        QTest::newRow("ESCI, Return") << "" << false << "Button1" << false;
+        QTest::newRow("verdict button, Return") << "+|1|OK1|1|OK2|2|VAI" << true << "Button1" << false;
+        QTest::newRow("RIPROVA, keypad Enter") << "+|1|OK1|1|OK2|3|VAI" << true << "Button1" << true;
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, verdictWindow);
+        QFETCH(QString, button);
+        QFETCH(bool, keypad);
+        Windows w;
+        if (!script.isEmpty())
+            play(w, script);
+        QWidget *target = verdictWindow ? w.f2(qPrintable(button)) : w.f1(qPrintable(button));
+        QWidget *window = target->window();
+        QVERIFY(window->isVisible());
+        QSignalSpy clicked(static_cast<QAbstractButton *>(target), &QAbstractButton::clicked);
+        QTest::keyClick(
+            target, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(clicked.size(), 1);
+        if (button == QLatin1String("Button2"))
+            QCOMPARE(shownComponents(w), componentsOfState(QStringLiteral("idle")));
+        else
+            QVERIFY(!window->isVisible()); // ESCI ends the program; the verdict button closes its window
+    }
+
+    // Alt combinations are system keys and type nothing; other characters do.
+    void altCombinationsTypeNothing()
+    {
+        Windows w;
+        play(w, "+|7");
+        QWidget *edit = w.form1.focusWidget();
+        QTest::keyClick(edit, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(edit, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(edit, '@');
+        QCOMPARE(w.text1("Label13"), QStringLiteral("7@"));
     }
 
     void keyboardAtFullSpeed()
