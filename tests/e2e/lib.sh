@@ -2,10 +2,10 @@
 # Shared by the end-to-end tests, the benchmarks and the screenshot script:
 # helpers that act on windows as a person would, and servers_start, which
 # starts a private Xvfb and sound server. Sourcing it starts nothing.
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+cleanup() { # (under set -e too: a process that has already ended is no failure)
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     sleep 0.2
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
     rm -rf "$work"
 }
 
