@@ -9,6 +9,7 @@
 #include "platform/connect.h"
 #include "platform/formsetup.h"
 #include "platform/labels.h"
+#include "platform/text.h"
 #include "ui_Unit1.h"
 
 #include <QIcon>
@@ -22,11 +23,6 @@ void setPanelColour(QFrame *panel, const QColor &colour)
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, colour);
     panel->setPalette(p);
-}
-
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 std::unique_ptr<Ui::TForm1> setUp(QWidget *form)
@@ -50,7 +46,7 @@ TForm1::TForm1(QWidget *parent)
     // The headings under the selectors come from the operation table.
     platform::AutoSizeLabel *const headings[] = {ui->Label1, ui->Label2, ui->Label3, ui->Label4};
     for (std::size_t i = 0; i < core::operations().size(); ++i)
-        headings[i]->setCaption(qs(core::operations()[i].heading));
+        headings[i]->setCaption(platform::qs(core::operations()[i].heading));
 
     platform::connectClick(ui->SpeedButton1, this, &TForm1::SpeedButton1Click);
     platform::connectClick(ui->SpeedButton2, this, &TForm1::SpeedButton2Click);
@@ -121,8 +117,8 @@ void TForm1::iniziaEsercizio(const core::Operation &op)
 {
     Pulisci();
     exercise_.scegli(op);
-    ui->Label5->setCaption(qs(op.question));
-    ui->Label6->setCaption(qs(op.firstPrompt));
+    ui->Label5->setCaption(platform::qs(op.question));
+    ui->Label6->setCaption(platform::qs(op.firstPrompt));
     mostra(Stato::Primo);
     ui->Edit1->setFocus();
 }
@@ -169,7 +165,7 @@ void TForm1::SpeedButton5Click()
         return;
     ui->Label7->setCaption(QString::fromStdString(exercise_.Segno()));
     if (const core::Operation *op = exercise_.operazione())
-        ui->Label8->setCaption(qs(op->secondPrompt));
+        ui->Label8->setCaption(platform::qs(op->secondPrompt));
     avanza(ui->Panel1, Stato::Secondo, ui->Edit2);
 }
 

@@ -6,19 +6,13 @@
 #include "platform/formsetup.h"
 #include "platform/guard.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "ui_Unit2.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
-
-namespace {
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), sounds_(new platform::SoundPlayer(this))
@@ -84,11 +78,11 @@ void TForm2::FormShow()
     const core::Verdetto &v = *verdetto_;
     ui->Label2->setCaption(QString::fromStdString(v.risposta));
     ui->Label2->show();
-    ui->Label1->setCaption(qs(v.titolo));
+    ui->Label1->setCaption(platform::qs(v.titolo));
     ui->Label1->show();
-    ui->Label3->setCaption(qs(v.frase));
+    ui->Label3->setCaption(platform::qs(v.frase));
     ui->Label3->show();
-    ui->Button1->setText(qs(v.pulsante));
+    ui->Button1->setText(platform::qs(v.pulsante));
     // Only a correct division has a remainder line; any other verdict hides
     // one left from before.
     if (v.resto) {

@@ -2,7 +2,6 @@
 #include "formsetup.h"
 
 #include "connect.h"
-#include "formsetup.h"
 #include "labels.h"
 
 #include <QFontMetrics>

@@ -17,6 +17,7 @@
 #include "core/verdict.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -230,7 +231,7 @@ private:
         } catch (const core::InvalidInteger &) {
             return QStringLiteral("verdict on a non-number");
         }
-        const auto qs = [](std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); };
+        using platform::qs;
         if (w_.text2("Label1") != qs(v->titolo) || w_.text2("Label3") != qs(v->frase))
             return QStringLiteral("headline or sentence disagree with the verdict on ") + w_.text2("Label2");
         if (w_.f2<QPushButton>("Button1")->text() != qs(v->pulsante))
