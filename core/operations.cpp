@@ -11,15 +11,15 @@ const std::array<Operation, 4> &operations()
 {
     static const std::array<Operation, 4> table{{
         {Operation::Kind::Addizione, "+", "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
-            "inserire il primo addendo:", "inserire il secondo addendo"},
+            "inserire il primo addendo:", "inserire il secondo addendo", "pi\u00f9"},
         {Operation::Kind::Sottrazione, "-", "SOTTRAZIONE",
             "sai dirmi il risultato della seguente sottrazione?",
-            "inserire il minuendo:", "inserire il sottraendo"},
+            "inserire il minuendo:", "inserire il sottraendo", "meno"},
         {Operation::Kind::Moltiplicazione, "x", "MOLTIPLICAZIONE",
             "sai dirmi il risultato della seguente moltiplicazione?",
-            "inserire il primo fattore:", "inserire il secondo fattore"},
+            "inserire il primo fattore:", "inserire il secondo fattore", "per"},
         {Operation::Kind::Divisione, ":", "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
-            "inserire il dividendo:", "inserire il divisore"},
+            "inserire il dividendo:", "inserire il divisore", "diviso"},
     }};
     return table;
 }

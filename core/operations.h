@@ -18,6 +18,7 @@ struct Operation
     std::string_view question;
     std::string_view firstPrompt;
     std::string_view secondPrompt;
+    std::string_view signWord; // the sign as a screen reader should say it
 };
 
 // In the order the selectors stand and the signs are tested.

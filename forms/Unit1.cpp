@@ -27,6 +27,7 @@ void setPanelColour(QFrame *panel, const QColor &colour)
 
 std::unique_ptr<Ui::TForm1> setUp(QWidget *form)
 {
+    form->setProperty("accessibleRole", QStringLiteral("window"));
     auto ui = std::make_unique<Ui::TForm1>();
     ui->setupUi(form);
     return ui;
@@ -119,6 +120,9 @@ void TForm1::iniziaEsercizio(const core::Operation &op)
     exercise_.scegli(op);
     ui->Label5->setCaption(platform::qs(op.question));
     ui->Label6->setCaption(platform::qs(op.firstPrompt));
+    // A screen reader hears the question with the first box, and each later
+    // box with the numbers and sign before it.
+    ui->Edit1->setAccessibleName(ui->Label5->text() + QLatin1Char(' ') + ui->Label6->text());
     mostra(Stato::Primo);
     ui->Edit1->setFocus();
 }
@@ -164,8 +168,11 @@ void TForm1::SpeedButton5Click()
     if (!confermaNumero(primo_))
         return;
     ui->Label7->setCaption(QString::fromStdString(exercise_.Segno()));
-    if (const core::Operation *op = exercise_.operazione())
+    if (const core::Operation *op = exercise_.operazione()) {
         ui->Label8->setCaption(platform::qs(op->secondPrompt));
+        ui->Edit2->setAccessibleName(QString::fromStdString(primo_.text()) + QLatin1Char(' ')
+            + platform::qs(op->signWord) + QStringLiteral(", ") + ui->Label8->text());
+    }
     avanza(ui->Panel1, Stato::Secondo, ui->Edit2);
 }
 
@@ -173,6 +180,10 @@ void TForm1::SpeedButton6Click()
 {
     if (!confermaNumero(secondo_))
         return;
+    if (const core::Operation *op = exercise_.operazione())
+        ui->Edit3->setAccessibleName(QString::fromStdString(primo_.text()) + QLatin1Char(' ')
+            + platform::qs(op->signWord) + QLatin1Char(' ') + QString::fromStdString(secondo_.text())
+            + QStringLiteral(" uguale, ") + ui->Label10->text());
     avanza(ui->Panel2, Stato::Risposta, ui->Edit3);
 }
 

@@ -17,6 +17,7 @@
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), sounds_(new platform::SoundPlayer(this))
 {
+    setProperty("accessibleRole", QStringLiteral("window"));
     ui->setupUi(this);
     platform::finishForm(this);
     // Closing this window never ends the program; only the exercise window does.
@@ -83,6 +84,8 @@ void TForm2::FormShow()
     ui->Label3->setCaption(platform::qs(v.frase));
     ui->Label3->show();
     ui->Button1->setText(platform::qs(v.pulsante));
+    // Heard, "ESCI" must not sound like leaving the program: it closes this window only.
+    ui->Button1->setAccessibleName(ui->Button1->text() + QStringLiteral(", torna all'esercizio"));
     // Only a correct division has a remainder line; any other verdict hides
     // one left from before.
     if (v.resto) {

@@ -14,7 +14,11 @@ NumberField::NumberField(platform::DisplayLabel *display, platform::EntryControl
 
 void NumberField::showText()
 {
-    display_->setCaption(QString::fromStdString(text_));
+    const QString before = display_->text();
+    const QString after = QString::fromStdString(text_);
+    display_->setCaption(after);
+    if (before != after)
+        platform::displayTextChanged(entry_, 0, before, after);
 }
 
 void NumberField::setDisplay(const std::string &text)
@@ -42,15 +46,22 @@ void NumberField::type(char32_t key)
     case core::KeyEffect::Replaced:
         showText();
         break;
-    case core::KeyEffect::Appended:
-        display_->appendText(QString::fromUtf8(text_.data() + before, qsizetype(text_.size() - before)));
+    case core::KeyEffect::Appended: {
+        const QString piece = QString::fromUtf8(text_.data() + before, qsizetype(text_.size() - before));
+        const int at = int(display_->text().size());
+        display_->appendText(piece);
+        platform::displayTextChanged(entry_, at, {}, piece);
         break;
-    case core::KeyEffect::DroppedLast:
+    }
+    case core::KeyEffect::DroppedLast: {
         // A code point of four UTF-8 bytes is two UTF-16 units.
-        display_->chopText(before - text_.size() == 4 ? 2 : 1);
+        const qsizetype units = before - text_.size() == 4 ? 2 : 1;
+        const QString gone = display_->text().right(units);
+        display_->chopText(units);
+        platform::displayTextChanged(entry_, int(display_->text().size()), gone, {});
         break;
+    }
     }
     if (key == core::kBackspace)
         entry_->setText(display_->text());
-    platform::announceValue(entry_);
 }

@@ -1,48 +1,189 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include "entrycontrol.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QPointer>
 
 namespace platform {
 namespace {
 
 const char kDisplayProperty[] = "contarelloDisplay";
+const char kRoleProperty[] = "accessibleRole";
 
 QLabel *displayOf(const QObject *entry)
 {
     return qobject_cast<QLabel *>(entry->property(kDisplayProperty).value<QObject *>());
 }
 
-class NumberFieldAccessible : public QAccessibleWidget
+// The hidden entry control as a read-only text: the display text.
+class NumberFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit NumberFieldAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) { }
 
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value) {
-            if (const QLabel *display = displayOf(widget()))
-                return display->text();
-        }
+        if (t == QAccessible::Value)
+            return display();
         return QAccessibleWidget::text(t);
+    }
+
+    // A name given in code (the question, the numbers before) replaces the
+    // prompt label, which a screen reader would otherwise read instead.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        auto all = QAccessibleWidget::relations(match);
+        if (!widget()->accessibleName().isEmpty())
+            all.removeIf([](const auto &r) { return r.second.testFlag(QAccessible::Label); });
+        return all;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.editable = true;
+        s.passwordEdit = false; // the entry echoes nothing, yet the number is no secret
+        s.selectableText = true;
         return s;
+    }
+
+    // QAccessibleTextInterface: no selection, the caret after the last digit.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override { }
+    QString text(int start, int end) const override
+    {
+        const QString all = display();
+        start = qBound(0, start, int(all.size()));
+        end = end < 0 ? int(all.size()) : qBound(start, end, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    // A number is one line: a screen reader reading the line at the caret
+    // (after the last digit) hears all of it.
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override
+    {
+        if (boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+        const QString all = display();
+        *start = 0;
+        *end = int(all.size());
+        return all;
+    }
+    int characterCount() const override { return int(display().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return characterCount(); }
+    void scrollToSubstring(int, int) override { }
+    // One run of plain text: a screen reader splits what it reads by these runs.
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QString display() const
+    {
+        const QLabel *label = displayOf(widget());
+        return label ? label->text() : QString();
     }
 };
 
-QAccessibleInterface *numberFieldFactory(const QString &className, QObject *object)
+// A widget whose role its form names; name and description as Qt gives them.
+class RoleAccessible : public QAccessibleWidget
 {
-    if (className == QLatin1String("platform::EntryControl") && object && object->isWidgetType())
-        return new NumberFieldAccessible(static_cast<QWidget *>(object));
+public:
+    RoleAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // A separator's text is its drawing (a row of underscores), not words.
+        if (role() == QAccessible::Separator && t == QAccessible::Name)
+            return widget()->accessibleName();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessible::Role roleNamed(const QString &name)
+{
+    static const struct
+    {
+        const char *name;
+        QAccessible::Role role;
+    } roles[] = {
+        {"window", QAccessible::Window},
+        {"panel", QAccessible::Pane},
+        {"separator", QAccessible::Separator},
+    };
+    for (const auto &r : roles)
+        if (name == QLatin1String(r.name))
+            return r.role;
+    return QAccessible::NoRole;
+}
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("platform::EntryControl"))
+        return new NumberFieldAccessible(widget);
+    // Asked once, for the most derived class first.
+    if (className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    const QVariant role = object->property(kRoleProperty);
+    if (role.isValid()) {
+        if (const QAccessible::Role r = roleNamed(role.toString()); r != QAccessible::NoRole)
+            return new RoleAccessible(widget, r);
+    }
     return nullptr;
+}
+
+// The entry control's own text events describe its hidden text: only the
+// events sent for the display reach assistive technology.
+bool sendingDisplayEvent = false;
+
+bool isEntryTextEvent(const QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged:
+        return qobject_cast<const EntryControl *>(event->object()) != nullptr;
+    default:
+        return false;
+    }
+}
+
+void filterUpdates(QAccessibleEvent *event)
+{
+    if (!sendingDisplayEvent && isEntryTextEvent(event))
+        return;
+    // Without a handler the event goes on to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdates);
 }
 
 } // namespace
@@ -50,7 +191,8 @@ QAccessibleInterface *numberFieldFactory(const QString &className, QObject *obje
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(numberFieldFactory);
+        QAccessible::installFactory(factory);
+        QAccessible::installUpdateHandler(filterUpdates);
         return true;
     }();
     Q_UNUSED(installed);
@@ -61,23 +203,27 @@ void setAccessibleDisplay(QWidget *entry, QLabel *display)
     entry->setProperty(kDisplayProperty, QVariant::fromValue<QObject *>(display));
 }
 
-void announceValue(QWidget *entry)
+void displayTextChanged(QWidget *entry, int position, const QString &removed, const QString &inserted)
 {
     if (!QAccessible::isActive()) // no assistive technology listening: skip the work
         return;
-    if (const QLabel *display = displayOf(entry)) {
-        QAccessibleValueChangeEvent event(entry, display->text());
+    sendingDisplayEvent = true;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(entry, position, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(entry, position, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(entry, position, removed, inserted);
         QAccessible::updateAccessibility(&event);
     }
+    sendingDisplayEvent = false;
 }
 
 void announce(QWidget *window, const QString &text)
 {
     window->setAccessibleDescription(text);
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(window, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace platform

@@ -69,15 +69,23 @@ private slots:
         QTest::newRow("esci") << ""
                               << "Button1"
                               << "Esci dal programma";
-        QTest::newRow("first prompt of a division") << ":"
-                                                    << "Edit1"
-                                                    << "inserire il dividendo:";
-        QTest::newRow("second prompt of a sum") << "+|1|OK1"
-                                                << "Edit2"
-                                                << "inserire il secondo addendo";
-        QTest::newRow("answer prompt") << "-|1|OK1|1|OK2"
-                                       << "Edit3"
-                                       << "Qual' \u00e8 il risultato ?";
+        // A number box is heard with what comes before it in the column.
+        QTest::newRow("first box: the question") << ":"
+                                                 << "Edit1"
+                                                 << "sai dirmi il risultato della seguente divisione? "
+                                                    "inserire il dividendo:";
+        QTest::newRow("second box of a sum") << "+|12|OK1"
+                                             << "Edit2"
+                                             << "12 pi\u00f9, inserire il secondo addendo";
+        QTest::newRow("second box of a product") << "x|3|OK1"
+                                                 << "Edit2"
+                                                 << "3 per, inserire il secondo fattore";
+        QTest::newRow("answer box of a difference") << "-|9|OK1|4|OK2"
+                                                    << "Edit3"
+                                                    << "9 meno 4 uguale, Qual' \u00e8 il risultato ?";
+        QTest::newRow("answer box of a division") << ":|17|OK1|5|OK2"
+                                                  << "Edit3"
+                                                  << "17 diviso 5 uguale, Qual' \u00e8 il risultato ?";
         QTest::newRow("vai") << "-|1|OK1|1|OK2"
                              << "SpeedButton7"
                              << "VAI, controlla il risultato";
@@ -103,6 +111,107 @@ private slots:
         QCOMPARE(accessible(w.f1("Edit2"), QAccessible::Value), QStringLiteral("3"));
     }
 
+    void numberBoxTextIsTheDisplay_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fresh") << "+"
+                               << "Edit1"
+                               << "0";
+        QTest::newRow("typed") << "+|305"
+                               << "Edit1"
+                               << "305";
+        QTest::newRow("erased") << "+|305|\b"
+                                << "Edit1"
+                                << "30";
+        QTest::newRow("back by Tab, typed on") << "+|12|OK1|3|TAB|TAB|TAB|7"
+                                               << "Edit1"
+                                               << "127";
+        QTest::newRow("after a wrong answer") << "+|1|OK1|1|OK2|5|VAI"
+                                              << "Edit3"
+                                              << "0";
+    }
+
+    void numberBoxTextIsTheDisplay()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        Windows w;
+        play(w, script);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.f1(box.toLatin1().constData()));
+        QVERIFY(iface && iface->textInterface());
+        QCOMPARE(iface->textInterface()->text(0, -1), text);
+        QCOMPARE(iface->textInterface()->characterCount(), text.size());
+        int start = -1;
+        int end = -1;
+        // What a screen reader reads as the line at the caret, after the last digit.
+        QCOMPARE(iface->textInterface()->textAtOffset(
+                     iface->textInterface()->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            text);
+        // The entry control echoes nothing, yet the number is no password.
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY(!iface->state().passwordEdit);
+    }
+
+    void treeCarriesNoNoise_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("exercise window") << "TForm1" << int(QAccessible::Window) << "Contarello - esercizi";
+        QTest::newRow("verdict window") << "TForm2" << int(QAccessible::Window) << "Risultato";
+        QTest::newRow("column rule") << "Label11" << int(QAccessible::Separator) << "";
+        QTest::newRow("first panel") << "Panel1" << int(QAccessible::Pane) << "primo numero";
+        QTest::newRow("answer panel") << "Panel3" << int(QAccessible::Pane) << "risultato";
+        QTest::newRow("selector box") << "Bevel4" << int(QAccessible::Pane) << "riquadro della divisione";
+    }
+
+    void treeCarriesNoNoise()
+    {
+        QFETCH(QString, widget);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        Windows w;
+        QWidget *target = widget == QLatin1String("TForm1") ? &w.form1
+            : widget == QLatin1String("TForm2")             ? static_cast<QWidget *>(&w.form2)
+                                                            : w.f1(widget.toLatin1().constData());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(iface);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    void shortcutsAreDescribed()
+    {
+        Windows w;
+        const QString description = accessible(&w.form1, QAccessible::Description);
+        for (const char *key : {"Alt+A", "Alt+S", "Alt+M", "Alt+D", "Alt+O", "Alt+V"})
+            QVERIFY2(description.contains(QLatin1String(key)), key);
+    }
+
+    void verdictButtonSaysWhatItCloses_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("right") << "+|12|OK1|30|OK2|42|VAI"
+                               << "ESCI";
+        QTest::newRow("wrong") << "+|12|OK1|30|OK2|41|VAI"
+                               << "RIPROVA";
+    }
+
+    void verdictButtonSaysWhatItCloses()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, caption);
+        Windows w;
+        play(w, script);
+        QCOMPARE(w.f2<QAbstractButton>("Button1")->text(), caption); // the caption stays as it is
+        QCOMPARE(accessible(w.f2("Button1"), QAccessible::Name),
+            caption + QStringLiteral(", torna all'esercizio"));
+    }
+
     void verdictIsAnnounced_data()
     {
         QTest::addColumn<QString>("script");
@@ -121,7 +230,7 @@ private slots:
         QFETCH(QString, spoken);
         Windows w;
         play(w, script);
-        // What the alert raised by the verdict window carries to a screen reader.
+        // What a screen reader reads after the window's title when it is activated.
         QCOMPARE(accessible(&w.form2, QAccessible::Description), spoken);
     }
 
