@@ -41,9 +41,11 @@ DisplayLabel::DisplayLabel(QWidget *parent) : AutoSizeLabel(parent)
 
 void DisplayLabel::resizeToText()
 {
+    if (oneLineHeight_ == 0)
+        oneLineHeight_ = height();
     const int right = geometry().right();
-    const int width = sizeHint().width();
-    setGeometry(right - width + 1, y(), width, height());
+    const QSize size = sizeHint();
+    setGeometry(right - size.width() + 1, y(), size.width(), size.height());
 }
 
 QString DisplayLabel::tail() const
@@ -57,12 +59,46 @@ QString DisplayLabel::tail() const
     return all.mid(from);
 }
 
+QStringList DisplayLabel::lines() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const QMargins m = contentsMargins();
+    const int room = width() - 2 * margin() - m.left() - m.right();
+    QStringList result;
+    // Enter types a carriage return: alone, or with a line feed, it ends a line.
+    QString text = tail();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        QString line = words.first();
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            const QString longer = line + QLatin1Char(' ') + words[i];
+            // A space at the end of a line never wraps; a word too wide for any
+            // line keeps a line of its own (numbers never break).
+            if (!words[i].isEmpty() && !line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+                result.append(line);
+                line = words[i];
+            } else {
+                line = longer;
+            }
+        }
+        result.append(line);
+    }
+    return result;
+}
+
 QSize DisplayLabel::sizeHint() const
 {
+    const QFontMetrics fm = fontMetrics();
     const QMargins m = contentsMargins();
-    const int w = fontMetrics().horizontalAdvance(tail()) + 2 * margin() + m.left() + m.right();
-    const int h = fontMetrics().height() + 2 * margin() + m.top() + m.bottom();
-    return {w, h};
+    const QStringList all = lines();
+    int widest = 0;
+    for (const QString &line : all)
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    const int w = widest + 2 * margin() + m.left() + m.right();
+    const int oneLine
+        = oneLineHeight_ > 0 ? oneLineHeight_ : fm.height() + 2 * margin() + m.top() + m.bottom();
+    return {w, oneLine + int(all.size() - 1) * fm.lineSpacing()};
 }
 
 QString DisplayLabel::takeText()
@@ -89,8 +125,18 @@ void DisplayLabel::chopText(qsizetype units)
 void DisplayLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
-        alignment(), palette(), isEnabled(), tail(), foregroundRole());
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QStringList all = lines();
+    const int lineSpacing = fontMetrics().lineSpacing();
+    // The block of lines stands at the bottom, each line at the right.
+    int top = area.bottom() + 1 - fontMetrics().height() - int(all.size() - 1) * lineSpacing;
+    top = qMax(top, area.top()); // too short a label: the first line wins, not the last
+    for (const QString &line : all) {
+        const QRect row(area.left(), top, area.width(), fontMetrics().height());
+        style()->drawItemText(&painter, row, (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+            palette(), isEnabled(), line, foregroundRole());
+        top += lineSpacing;
+    }
 }
 
 } // namespace platform

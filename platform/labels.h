@@ -30,8 +30,11 @@ private:
     bool fitted_ = false;
 };
 
-// A number's display: right- and bottom-aligned, it keeps its right edge and
-// its height and widens to the left, past its panel's edge if need be.
+// A number's display: right- and bottom-aligned with word wrap, it keeps its
+// right edge and its top: a longer number widens it to the left, past its
+// panel's edge if need be, and a line break (Enter, or a space where the line
+// would pass the label's width) adds a line below, so the first line stays
+// whole where it was.
 //
 // Only the end of a number can ever show inside its panel, so the label draws
 // and measures just its last kTail characters: a held-down key costs the same
@@ -59,9 +62,13 @@ protected:
 
 private:
     QString tail() const;
+    // The tail's lines, wrapped at spaces to the label's current width.
+    QStringList lines() const;
     // The text, with the label's own reference to it dropped so that the
     // caller can edit it in place before setting it back.
     QString takeText();
+
+    int oneLineHeight_ = 0; // the height the form gave it: one line's
 };
 
 } // namespace platform

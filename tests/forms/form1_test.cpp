@@ -347,6 +347,45 @@ private slots:
         QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignBottom);
     }
 
+    void lineBreaksGrowTheDisplayDownward_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("one line") << "123" << 1 << "123";
+        QTest::newRow("Enter") << "12\r" << 2 << "12";
+        QTest::newRow("Enter, then a digit") << "12\r3" << 2 << "12";
+        QTest::newRow("two Enters") << "4\r\r" << 3 << "4";
+        QTest::newRow("a space wraps at the label's width") << "1 2" << 2 << "1";
+    }
+
+    void lineBreaksGrowTheDisplayDownward()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, lines);
+        QFETCH(QString, widest);
+        Windows w;
+        play(w, "+");
+        auto *label = w.f1<QLabel>("Label13");
+        const QRect before = label->geometry();
+        play(w, typed);
+        const QFontMetrics fm = label->fontMetrics();
+        QVERIFY(label->wordWrap());
+        // Top and right edge held: the first line stays whole where it was.
+        QCOMPARE(label->y(), before.y());
+        QCOMPARE(label->geometry().right(), before.right());
+        QCOMPARE(label->height(), before.height() + (lines - 1) * fm.lineSpacing());
+        QCOMPARE(label->width(), fm.horizontalAdvance(widest));
+        // The first line is drawn where the child sees it: in the panel, from the label's top.
+        const QImage shot = w.f1("Panel1")->grab().toImage();
+        const QRect firstLine = QRect(label->x(), label->y(), label->width(), fm.height()) & shot.rect();
+        int ink = 0;
+        for (int y = firstLine.top(); y <= firstLine.bottom(); ++y)
+            for (int x = firstLine.left(); x <= firstLine.right(); ++x)
+                ink += shot.pixelColor(x, y).value() < 100 ? 1 : 0;
+        QVERIFY2(ink > 20, qPrintable(QStringLiteral("%1 dark pixels in the first line").arg(ink)));
+    }
+
     void ruleShowsBetweenTheSecondOperandAndTheAnswer()
     {
         Windows w;

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program as a screen reader meets it: its own Xvfb with openbox, a
+# private session bus, the AT-SPI bus launcher and registry, and a pyatspi
+# client that reads the tree and listens for events while keys are typed.
+# Usage: a11y-e2e.sh CONTARELLO_BINARY
+set -uo pipefail
+app=$1
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+servers_start
+
+launcher=
+for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$f" ] && launcher=$f && break
+done
+[ -n "$launcher" ] || { echo "at-spi-bus-launcher not found (package at-spi2-core)"; exit 1; }
+
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/a11y-session-bus
+dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >>"$work/a11y.log" 2>&1 &
+pids+=($!)
+bus_has() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    "string:$1" 2>/dev/null | grep -q true; }
+for _ in $(seq 100); do [ -S "$work/a11y-session-bus" ] && break; sleep 0.05; done
+"$launcher" --launch-immediately >>"$work/a11y.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do bus_has org.a11y.Bus && break; sleep 0.05; done
+bus_has org.a11y.Bus || { echo "the AT-SPI bus did not start"; cat "$work/a11y.log"; exit 1; }
+# What a screen reader does when it starts: tells applications to expose their tree.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+openbox --sm-disable >>"$work/a11y.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
+
+# Debian's own Python, where python3-pyatspi lives (not one first on PATH).
+/usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$app" "$work"
+status=$?
+[ $status -eq 0 ] || { echo "--- program log"; cat "$work/app.log" 2>/dev/null; }
+exit $status

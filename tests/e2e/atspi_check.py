@@ -1,0 +1,248 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Three exercises done by keys alone, checked as a screen reader receives them:
+the AT-SPI tree the program exposes and the events it sends.
+
+Usage: atspi_check.py CONTARELLO_BINARY WORK_DIR (run by a11y-e2e.sh, which
+starts the display, the window manager and the buses)."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP, WORK = sys.argv[1], sys.argv[2]
+QUESTION = "sai dirmi il risultato della seguente addizione?"
+failures = 0
+passes = 0
+events = []
+
+
+def check(what, ok, detail=""):
+    global failures, passes
+    if ok:
+        passes += 1
+        print("ok   - " + what)
+    else:
+        failures += 1
+        print("FAIL - " + what + (": " + str(detail) if detail != "" else ""))
+
+
+def pump(seconds=0.0, until=None):
+    """Runs the event loop for up to seconds, or until until() holds."""
+    end = time.monotonic() + seconds
+    ctx = GLib.MainContext.default()
+    while True:
+        while ctx.iteration(False):
+            pass
+        if until and until():
+            return True
+        if time.monotonic() >= end:
+            return bool(until and until())
+        time.sleep(0.01)
+
+
+def record(event):
+    try:
+        source = event.source
+        events.append({
+            "type": event.type,
+            "role": source.getRoleName() if source else "",
+            "name": source.name if source else "",
+            "description": source.description if source else "",
+            "detail1": event.detail1,
+            "data": event.any_data,
+            "source": source,
+        })
+    except Exception as error:  # an object gone while the event travelled
+        events.append({"type": event.type, "error": str(error)})
+
+
+for kind in ("object:text-changed:insert", "object:text-changed:delete", "window:activate",
+             "object:state-changed:focused"):
+    pyatspi.Registry.registerEventListener(record, kind)
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        pump(0.12)
+
+
+def type_text(text):
+    keys(*text)
+
+
+def focused():
+    for e in reversed(events):
+        if e["type"] == "object:state-changed:focused" and e["detail1"] == 1:
+            return e
+    return None
+
+
+def wait_focus(name_prefix, seconds=5):
+    pump(seconds, lambda: focused() is not None and focused()["name"].startswith(name_prefix))
+    return focused()
+
+
+def text_of(obj):
+    try:
+        return obj.queryText().getText(0, -1)
+    except NotImplementedError:
+        return "(no Text interface)"
+
+
+def text_events(since):
+    return [(e["type"].rsplit(":", 1)[1], e["data"]) for e in events[since:]
+            if e["type"].startswith("object:text-changed")]
+
+
+def activations(since):
+    return [e for e in events[since:] if e["type"] == "window:activate"]
+
+
+def answer_and_hear(answer, button_caption, spoken, what):
+    """Types answer, presses Alt+V; the verdict window must be activated with
+    spoken as its description and its button focused, named for what it closes."""
+    since = len(events)
+    type_text(answer)
+    keys("alt+v")
+    wait_focus(button_caption)
+    pump(0.3)
+    acts = activations(since)
+    check(what + ": Risultato is activated, described with the verdict",
+          any(a["name"] == "Risultato" and a["role"] == "frame" and a["description"] == spoken for a in acts),
+          [(a["name"], a["role"], a["description"]) for a in acts])
+    button = focused()
+    check(what + ": its button has the focus, named for what it closes",
+          button is not None and button["name"] == button_caption + ", torna all'esercizio",
+          button and button["name"])
+
+
+def descendants(obj):
+    for child in obj:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find_app(seconds=20):
+    def look():
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and a.name == "contarello":
+                return a
+        return None
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = look()
+        if found is not None and found.childCount > 0:
+            return found
+        pump(0.1)
+    return None
+
+
+log = open(os.path.join(WORK, "app.log"), "w")
+program = subprocess.Popen([APP], stdout=log, stderr=subprocess.STDOUT)
+try:
+    app = find_app()
+    check("the program is on the AT-SPI bus as 'contarello'", app is not None)
+    if app is None:
+        sys.exit(1)
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
+                   check=True, stdout=subprocess.DEVNULL)
+    pump(1.0)
+
+    # --- the tree ------------------------------------------------------------
+    main = next((w for w in app if w.name == "Contarello - esercizi"), None)
+    check("the exercise window is a frame", main is not None and main.getRoleName() == "frame",
+          main and main.getRoleName())
+    description = main.description if main else ""
+    check("its description names every Alt shortcut",
+          all(k in description for k in ("Alt+A", "Alt+S", "Alt+M", "Alt+D", "Alt+O", "Alt+V")), description)
+    everything = list(descendants(main)) if main else []
+    unnamed = [o.getRoleName() for o in everything
+               if o.getRoleName() in ("frame", "panel", "filler") and not o.name]
+    check("no unnamed frame, panel or filler", not unnamed, unnamed)
+    underscores = [o.name for o in everything if o.name and set(o.name) == {"_"}]
+    check("the column rule is not read as underscores", not underscores, underscores)
+    check("the column rule is a separator", any(o.getRoleName() == "separator" for o in everything))
+
+    # --- an addition, typed and erased -----------------------------------
+    keys("alt+a")
+    box = wait_focus(QUESTION)
+    check("Alt+A: the first box has the focus, named with the question", box is not None and
+          box["role"] == "text", box and box["name"])
+    if box is None:
+        sys.exit(1)
+    first = box["source"]
+    check("the first box reads its number: 0", text_of(first) == "0", text_of(first))
+    since = len(events)
+    type_text("12")
+    pump(0.5)
+    check("typed 12: the box reads 12", text_of(first) == "12", text_of(first))
+    keys("BackSpace")
+    pump(0.5)
+    check("after Backspace: the box reads 1", text_of(first) == "1", text_of(first))
+    type_text("2")
+    pump(0.5)
+    got = text_events(since)
+    want = [("delete", "0"), ("insert", "1"), ("insert", "2"), ("delete", "2"), ("insert", "2")]
+    check("each change of the display, and only those, sent as text-changed", got == want, got)
+    keys("alt+o")
+    box = wait_focus("12 ")
+    check("Alt+O: the second box is named with the first number and the sign",
+          box is not None and box["name"] == "12 pi\u00f9, inserire il secondo addendo", box and box["name"])
+    type_text("30")
+    keys("alt+o")
+    box = wait_focus("12 pi\u00f9 30")
+    check("the answer box is named with the whole sum",
+          box is not None and box["name"] == "12 pi\u00f9 30 uguale, Qual' \u00e8 il risultato ?",
+          box and box["name"])
+    answer = box["source"] if box else None
+
+    # --- wrong, then RIPROVA by Enter, then right ------------------------
+    answer_and_hear("41", "RIPROVA", "ATTENZIONE 41: non \u00e8 corretto!", "41, wrong")
+    keys("Return")
+    box = wait_focus("12 pi\u00f9 30")
+    check("Enter on RIPROVA: back in the answer box", box is not None and box["role"] == "text",
+          box and box["name"])
+    if answer is not None:
+        check("the answer box reads 0 again", text_of(answer) == "0", text_of(answer))
+    verdict = next((w for w in app if w.name == "Risultato"), None)
+    check("Risultato is no longer showing", verdict is None or
+          not verdict.getState().contains(pyatspi.STATE_SHOWING))
+    # "ESCI" must not sound like leaving the program.
+    answer_and_hear("42", "ESCI", "BRAVISSIMO 42: \u00e8 il risultato giusto !", "42, right")
+
+    # --- a division, with the verdict window left open ----------------------
+    # (a person would use the window manager's Alt+Tab)
+    subprocess.run(["xdotool", "search", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
+                   check=True, stdout=subprocess.DEVNULL)
+    pump(0.5)
+    keys("alt+d")
+    wait_focus("sai dirmi il risultato della seguente divisione?")
+    type_text("17")
+    keys("alt+o")
+    wait_focus("17 diviso")
+    type_text("5")
+    keys("alt+o")
+    wait_focus("17 diviso 5 uguale")
+    answer_and_hear("3", "ESCI", "BRAVISSIMO 3: \u00e8 il risultato giusto ! ed il resto \u00e8: 2",
+                    "a fresh verdict in the open window, with the remainder")
+    verdict = next((w for w in app if w.name == "Risultato"), None)
+    shown = [o.name for o in descendants(verdict) if o.getRoleName() == "label"
+             and o.getState().contains(pyatspi.STATE_SHOWING)] if verdict else []
+    check("Risultato shows the verdict and the remainder line",
+          shown == ["BRAVISSIMO", "3", "\u00e8 il risultato giusto !", "ed il resto \u00e8: 2"], shown)
+finally:
+    program.terminate()
+    try:
+        program.wait(5)
+    except subprocess.TimeoutExpired:
+        program.kill()
+
+print(f"{passes} passed, {failures} failed")
+sys.exit(1 if failures else 0)
