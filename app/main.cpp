@@ -6,9 +6,9 @@
 #include "Unit2.h"
 #include "platform/application.h"
 #include "platform/formsetup.h"
+#include "platform/placement.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     TForm2 form2;
     form1.setVerdictWindow(&form2);
 
-    form1.move(form1.screen()->availableGeometry().center() - form1.rect().center());
+    platform::centreOnScreen(&form1);
     form1.show();
     platform::afterFirstPaint(&form1, [&form1, &form2] {
         platform::setApplicationIcon();

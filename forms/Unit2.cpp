@@ -5,6 +5,7 @@
 #include "platform/connect.h"
 #include "platform/formsetup.h"
 #include "platform/guard.h"
+#include "platform/placement.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "ui_Unit2.h"
@@ -54,7 +55,7 @@ void TForm2::bringIntoView()
     if (placed_ && onAScreen && !tooSmall)
         return;
     resize(layoutSize_);
-    move(screen()->availableGeometry().center() - rect().center());
+    platform::centreOnScreen(this);
     placed_ = true;
 }
 

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Centres window on its screen by its outer size, the window manager's frame
+// included. The frame is known only once a window has been framed: until
+// then the frame of another of our windows stands in for it, and a window
+// placed before any frame was known is centred again, once, as soon as its
+// own frame is known (within a second of being shown).
+void centreOnScreen(QWidget *window);
+
+} // namespace platform

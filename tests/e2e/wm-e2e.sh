@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program under a real window manager (openbox in its own Xvfb):
+# both windows centred by their outer size, frame included, and the keyboard
+# alone pressing each kind of button.
+# Usage: wm-e2e.sh CONTARELLO_BINARY
+set -uo pipefail
+app=$1
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+servers_start
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
+
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+# The outer rectangle of a window as the window manager framed it: x y w h.
+outer() {
+    local x y w h l r t b
+    # (xdotool's window position counts the frame's border twice)
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) "$t"
+}
+centred() { # window name: its outer centre within a pixel of the screen's
+    local x y w h t
+    for _ in $(seq 40); do
+        read -r x y w h t < <(outer "$1")
+        [ "${t:-0}" -gt 0 ] && near $((2 * x + w)) "$screen_w" 2 && near $((2 * y + h)) "$screen_h" 2 && break
+        sleep 0.05
+    done
+    echo "     $2: frame at $x,$y, $w x $h (title bar $t px) on a $screen_w x $screen_h screen"
+    [ "${t:-0}" -gt 0 ] && near $((2 * x + w)) "$screen_w" 2 && near $((2 * y + h)) "$screen_h" 2
+}
+colour_at() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o '#[0-9A-F]\{6\}'; }
+press() { xdotool windowactivate --sync "$1" 2>/dev/null; xdotool key --delay 80 "${@:2}"; sleep 0.3; }
+
+start_app "$app"
+check "the exercise window is centred by its frame" centred "$main" "exercise window"
+
+# Enter presses the focused button; here "Cancella", reached by Tab, with keypad Enter.
+read -r px py < <(centre Unit1 Panel1)
+press "$main" alt+a 5
+check "Alt+A shows the first number box" test "$(colour_at "$main" "$px" "$py")" = "#FFFFFF"
+press "$main" Tab KP_Enter
+check "keypad Enter on the focused Cancella clears the exercise" test "$(colour_at "$main" "$px" "$py")" = "#FFB7B7"
+
+# The verdict window: centred by its frame the first time, its button pressed by Enter.
+press "$main" alt+a 2 alt+o 3 alt+o 5 alt+v
+verdict=$(wait_window '^Risultato$' 5)
+check "5 to 2 + 3 opens Risultato" test -n "$verdict"
+[ -n "$verdict" ] && check "the verdict window is centred by its frame" centred "$verdict" "verdict window"
+xdotool key Return
+sleep 0.4
+check "Return on its focused button closes Risultato" test -z "$(window '^Risultato$')"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
