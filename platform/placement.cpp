@@ -34,7 +34,8 @@ QPoint centredFrameOrigin(const QWidget *window, const QMargins &frame)
 {
     const QRect screen = window->screen()->availableGeometry();
     const QSize outer = window->size().grownBy(frame);
-    return {screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2};
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+        screen.y() + (screen.height() - outer.height()) / 2};
 }
 
 } // namespace

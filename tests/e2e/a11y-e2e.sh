@@ -9,6 +9,7 @@ app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 servers_start
+setxkbmap -layout it # a child's keyboard in Italy: AltGr types @ # [ ] and the euro sign
 
 launcher=
 for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Three exercises done by keys alone, checked as a screen reader receives them:
+"""Four exercises done by keys alone on an Italian keyboard, checked as a screen reader receives them:
 the AT-SPI tree the program exposes and the events it sends.
 
 Usage: atspi_check.py CONTARELLO_BINARY WORK_DIR (run by a11y-e2e.sh, which
@@ -237,6 +237,22 @@ try:
              and o.getState().contains(pyatspi.STATE_SHOWING)] if verdict else []
     check("Risultato shows the verdict and the remainder line",
           shown == ["BRAVISSIMO", "3", "\u00e8 il risultato giusto !", "ed il resto \u00e8: 2"], shown)
+
+    # --- an Italian keyboard: AltGr types characters, Alt types nothing ------
+    subprocess.run(["xdotool", "search", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
+                   check=True, stdout=subprocess.DEVNULL)
+    pump(0.5)
+    keys("alt+s")
+    box = wait_focus("sai dirmi il risultato della seguente sottrazione?")
+    if box is not None:
+        keys("7", "ISO_Level3_Shift+ograve", "ISO_Level3_Shift+agrave", "ISO_Level3_Shift+egrave",
+             "ISO_Level3_Shift+plus", "ISO_Level3_Shift+e")
+        pump(0.3)
+        check("AltGr+\u00f2, \u00e0, \u00e8, +, e type @ # [ ] \u20ac", text_of(box["source"]) == "7@#[]\u20ac",
+              text_of(box["source"]))
+        keys("alt+b", "alt+1")
+        pump(0.3)
+        check("Alt+B and Alt+1 type nothing", text_of(box["source"]) == "7@#[]\u20ac", text_of(box["source"]))
 finally:
     program.terminate()
     try:
