@@ -97,10 +97,13 @@ void TForm2::FormShow()
     }
     // After the words: whatever becomes of the sound, the verdict stands written.
     sounds_->play(static_cast<int>(v.suono));
-    QString spoken = ui->Label1->text() + QLatin1Char(' ') + ui->Label2->text() + QStringLiteral(": ")
+    // Read as one sentence: "BRAVISSIMO, 42 è il risultato giusto !" (a colon
+    // would be read out as a word).
+    QString spoken = ui->Label1->text() + QStringLiteral(", ") + ui->Label2->text() + QLatin1Char(' ')
         + ui->Label3->text();
     if (!ui->Label4->isHidden())
-        spoken += QLatin1Char(' ') + ui->Label4->text();
+        spoken += QLatin1Char(' ')
+            + QString(ui->Label4->text()).replace(QStringLiteral(": "), QStringLiteral(" "));
     platform::announce(this, spoken);
 }
 

@@ -204,7 +204,7 @@ try:
     answer = box["source"] if box else None
 
     # --- wrong, then RIPROVA by Enter, then right ------------------------
-    answer_and_hear("41", "RIPROVA", "ATTENZIONE 41: non \u00e8 corretto!", "41, wrong")
+    answer_and_hear("41", "RIPROVA", "ATTENZIONE, 41 non \u00e8 corretto!", "41, wrong")
     keys("Return")
     box = wait_focus("12 pi\u00f9 30")
     check("Enter on RIPROVA: back in the answer box", box is not None and box["role"] == "text",
@@ -215,7 +215,7 @@ try:
     check("Risultato is no longer showing", verdict is None or
           not verdict.getState().contains(pyatspi.STATE_SHOWING))
     # "ESCI" must not sound like leaving the program.
-    answer_and_hear("42", "ESCI", "BRAVISSIMO 42: \u00e8 il risultato giusto !", "42, right")
+    answer_and_hear("42", "ESCI", "BRAVISSIMO, 42 \u00e8 il risultato giusto !", "42, right")
 
     # --- a division, with the verdict window left open ----------------------
     # (a person would use the window manager's Alt+Tab)
@@ -230,7 +230,7 @@ try:
     type_text("5")
     keys("alt+o")
     wait_focus("17 diviso 5 uguale")
-    answer_and_hear("3", "ESCI", "BRAVISSIMO 3: \u00e8 il risultato giusto ! ed il resto \u00e8: 2",
+    answer_and_hear("3", "ESCI", "BRAVISSIMO, 3 \u00e8 il risultato giusto ! ed il resto \u00e8 2",
                     "a fresh verdict in the open window, with the remainder")
     verdict = next((w for w in app if w.name == "Risultato"), None)
     shown = [o.name for o in descendants(verdict) if o.getRoleName() == "label"

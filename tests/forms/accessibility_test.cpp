@@ -217,11 +217,11 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("right") << "+|12|OK1|30|OK2|42|VAI"
-                               << "BRAVISSIMO 42: \u00e8 il risultato giusto !";
+                               << "BRAVISSIMO, 42 \u00e8 il risultato giusto !";
         QTest::newRow("wrong") << "+|12|OK1|30|OK2|41|VAI"
-                               << "ATTENZIONE 41: non \u00e8 corretto!";
+                               << "ATTENZIONE, 41 non \u00e8 corretto!";
         QTest::newRow("division") << ":|17|OK1|5|OK2|3|VAI"
-                                  << "BRAVISSIMO 3: \u00e8 il risultato giusto ! ed il resto \u00e8: 2";
+                                  << "BRAVISSIMO, 3 \u00e8 il risultato giusto ! ed il resto \u00e8 2";
     }
 
     void verdictIsAnnounced()
