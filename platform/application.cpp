@@ -4,10 +4,12 @@
 #include "accessibility.h"
 #include "core/shell_text.h"
 #include "guard.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace platform {
@@ -61,10 +63,26 @@ QString applicationTitle()
 }
 
 namespace {
+// Qt places a box without a parent by its own guess at the frame; centred here
+// like the program's windows, once its size is known.
+class CentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            centreOnScreen(this);
+    }
+};
+
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
     // No parent: the box is centred on the screen, not on a window.
-    QMessageBox box(icon, applicationTitle(), text, QMessageBox::NoButton);
+    CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -42,14 +42,11 @@ QPoint centredFrameOrigin(const QWidget *window, const QMargins &frame)
 
 void centreOnScreen(QWidget *window)
 {
-    const QMargins frame = knownFrame();
     // A window's position is its frame's top-left corner.
-    const QPoint origin = centredFrameOrigin(window, frame);
-    window->move(origin);
-    if (!frame.isNull())
-        return;
-    // The frame appears a moment after the window is shown; watch for it for a
-    // second, then centre again by it.
+    window->move(centredFrameOrigin(window, knownFrame()));
+    // The frame appears a moment after the window is shown, and a window may
+    // still settle its size on showing: watch for the frame for a second, then
+    // centre again by it and the size the window ended with.
     auto *timer = new QTimer(window);
     timer->setInterval(20);
     QPointer<QWidget> target(window);
@@ -60,7 +57,8 @@ void centreOnScreen(QWidget *window)
             return;
         }
         if (target->isVisible() && !frameOf(target).isNull()) {
-            target->move(centredFrameOrigin(target, frameOf(target)));
+            if (const QPoint settled = centredFrameOrigin(target, frameOf(target)); settled != target->pos())
+                target->move(settled);
             timer->deleteLater();
         }
     });

@@ -7,9 +7,9 @@ namespace platform {
 
 // Centres window on its screen by its outer size, the window manager's frame
 // included. The frame is known only once a window has been framed: until
-// then the frame of another of our windows stands in for it, and a window
-// placed before any frame was known is centred again, once, as soon as its
-// own frame is known (within a second of being shown).
+// then the frame of another of our windows stands in for it (none for the
+// first window), and the window is centred again, once, as soon as its own
+// frame is known (within a second of being shown), by the size it has then.
 void centreOnScreen(QWidget *window);
 
 } // namespace platform

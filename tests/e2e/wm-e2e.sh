@@ -55,5 +55,11 @@ xdotool key Return
 sleep 0.4
 check "Return on its focused button closes Risultato" test -z "$(window '^Risultato$')"
 
+# A refusal's message box, with no parent window: centred on the screen too.
+press "$main" alt+a x alt+o
+box=$(wait_window '^contarello$' 5)
+check "OK on a number that is no number opens a message box" test -n "$box"
+[ -n "$box" ] && check "the message box is centred by its frame" centred "$box" "message box"
+
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
