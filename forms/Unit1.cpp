@@ -25,6 +25,12 @@ void setPanelColour(QFrame *panel, const QColor &colour)
     panel->setPalette(p);
 }
 
+// The start of a sum as a screen reader says it: "12 più".
+QString spokenStart(const std::string &first, const core::Operation &op)
+{
+    return QString::fromStdString(first) + QLatin1Char(' ') + platform::qs(op.signWord);
+}
+
 std::unique_ptr<Ui::TForm1> setUp(QWidget *form)
 {
     form->setProperty("accessibleRole", QStringLiteral("window"));
@@ -170,8 +176,8 @@ void TForm1::SpeedButton5Click()
     ui->Label7->setCaption(QString::fromStdString(exercise_.Segno()));
     if (const core::Operation *op = exercise_.operazione()) {
         ui->Label8->setCaption(platform::qs(op->secondPrompt));
-        ui->Edit2->setAccessibleName(QString::fromStdString(primo_.text()) + QLatin1Char(' ')
-            + platform::qs(op->signWord) + QStringLiteral(", ") + ui->Label8->text());
+        ui->Edit2->setAccessibleName(
+            spokenStart(primo_.text(), *op) + QStringLiteral(", ") + ui->Label8->text());
     }
     avanza(ui->Panel1, Stato::Secondo, ui->Edit2);
 }
@@ -181,9 +187,8 @@ void TForm1::SpeedButton6Click()
     if (!confermaNumero(secondo_))
         return;
     if (const core::Operation *op = exercise_.operazione())
-        ui->Edit3->setAccessibleName(QString::fromStdString(primo_.text()) + QLatin1Char(' ')
-            + platform::qs(op->signWord) + QLatin1Char(' ') + QString::fromStdString(secondo_.text())
-            + QStringLiteral(" uguale, ") + ui->Label10->text());
+        ui->Edit3->setAccessibleName(spokenStart(primo_.text(), *op) + QLatin1Char(' ')
+            + QString::fromStdString(secondo_.text()) + QStringLiteral(" uguale, ") + ui->Label10->text());
     avanza(ui->Panel2, Stato::Risposta, ui->Edit3);
 }
 

@@ -116,8 +116,6 @@ public:
         // A separator's text is its drawing (a row of underscores), not words.
         if (role() == QAccessible::Separator && t == QAccessible::Name)
             return widget()->accessibleName();
-        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return {};
         return QAccessibleWidget::text(t);
     }
 };

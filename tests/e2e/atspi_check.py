@@ -121,6 +121,14 @@ def answer_and_hear(answer, button_caption, spoken, what):
           button and button["name"])
 
 
+def back_to_exercise():
+    """Activates the exercise window through the window manager, as Alt+Tab
+    would, leaving the verdict window as it is."""
+    subprocess.run(["xdotool", "search", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
+                   check=True, stdout=subprocess.DEVNULL)
+    pump(0.5)
+
+
 def descendants(obj):
     for child in obj:
         if child is None:
@@ -218,10 +226,7 @@ try:
     answer_and_hear("42", "ESCI", "BRAVISSIMO, 42 \u00e8 il risultato giusto !", "42, right")
 
     # --- a division, with the verdict window left open ----------------------
-    # (a person would use the window manager's Alt+Tab)
-    subprocess.run(["xdotool", "search", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
-                   check=True, stdout=subprocess.DEVNULL)
-    pump(0.5)
+    back_to_exercise()
     keys("alt+d")
     wait_focus("sai dirmi il risultato della seguente divisione?")
     type_text("17")
@@ -239,9 +244,7 @@ try:
           shown == ["BRAVISSIMO", "3", "\u00e8 il risultato giusto !", "ed il resto \u00e8: 2"], shown)
 
     # --- an Italian keyboard: AltGr types characters, Alt types nothing ------
-    subprocess.run(["xdotool", "search", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
-                   check=True, stdout=subprocess.DEVNULL)
-    pump(0.5)
+    back_to_exercise()
     keys("alt+s")
     box = wait_focus("sai dirmi il risultato della seguente sottrazione?")
     if box is not None:
