@@ -55,11 +55,18 @@ xdotool key Return
 sleep 0.4
 check "Return on its focused button closes Risultato" test -z "$(window '^Risultato$')"
 
-# A refusal's message box, with no parent window: centred on the screen too.
-press "$main" alt+a x alt+o
-box=$(wait_window '^contarello$' 5)
-check "OK on a number that is no number opens a message box" test -n "$box"
-[ -n "$box" ] && check "the message box is centred by its frame" centred "$box" "message box"
+# A refusal's message box, with no parent window: centred on the screen too,
+# every time (for a moment after it is framed, Qt's idea of its frame is wrong,
+# and a box centred by that stood 80 px right and 26 px low).
+for attempt in 1 2 3 4; do
+    press "$main" alt+a x alt+o
+    box=$(wait_window '^contarello$' 5)
+    check "OK on a number that is no number opens a message box ($attempt)" test -n "$box"
+    [ -n "$box" ] || break
+    check "the message box is centred by its frame ($attempt)" centred "$box" "message box"
+    xdotool key Return
+    for _ in $(seq 40); do [ -z "$(window '^contarello$')" ] && break; sleep 0.05; done
+done
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
