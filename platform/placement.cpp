@@ -2,7 +2,6 @@
 #include "placement.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>

@@ -17,12 +17,10 @@ for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launc
 done
 [ -n "$launcher" ] || { echo "at-spi-bus-launcher not found (package at-spi2-core)"; exit 1; }
 
+session_bus_start "$work/a11y-session-bus" "$work/a11y.log"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/a11y-session-bus
-dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >>"$work/a11y.log" 2>&1 &
-pids+=($!)
 bus_has() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
     "string:$1" 2>/dev/null | grep -q true; }
-for _ in $(seq 100); do [ -S "$work/a11y-session-bus" ] && break; sleep 0.05; done
 "$launcher" --launch-immediately >>"$work/a11y.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do bus_has org.a11y.Bus && break; sleep 0.05; done
@@ -30,9 +28,7 @@ bus_has org.a11y.Bus || { echo "the AT-SPI bus did not start"; cat "$work/a11y.l
 # What a screen reader does when it starts: tells applications to expose their tree.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
-openbox --sm-disable >>"$work/a11y.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
+openbox_start "$work/a11y.log"
 
 # Debian's own Python, where python3-pyatspi lives (not one first on PATH).
 /usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$app" "$work"

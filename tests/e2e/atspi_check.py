@@ -121,12 +121,16 @@ def answer_and_hear(answer, button_caption, spoken, what):
           button and button["name"])
 
 
-def back_to_exercise():
+def activate_exercise(seconds=0.5):
     """Activates the exercise window through the window manager, as Alt+Tab
-    would, leaving the verdict window as it is."""
-    subprocess.run(["xdotool", "search", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
+    would, leaving the verdict window as it is (waits for it to appear)."""
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
                    check=True, stdout=subprocess.DEVNULL)
-    pump(0.5)
+    pump(seconds)
+
+
+def window_named(app, name):
+    return next((w for w in app if w.name == name), None)
 
 
 def descendants(obj):
@@ -159,12 +163,10 @@ try:
     check("the program is on the AT-SPI bus as 'contarello'", app is not None)
     if app is None:
         sys.exit(1)
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
-                   check=True, stdout=subprocess.DEVNULL)
-    pump(1.0)
+    activate_exercise(1.0)
 
     # --- the tree ------------------------------------------------------------
-    main = next((w for w in app if w.name == "Contarello - esercizi"), None)
+    main = window_named(app, "Contarello - esercizi")
     check("the exercise window is a frame", main is not None and main.getRoleName() == "frame",
           main and main.getRoleName())
     description = main.description if main else ""
@@ -219,14 +221,14 @@ try:
           box and box["name"])
     if answer is not None:
         check("the answer box reads 0 again", text_of(answer) == "0", text_of(answer))
-    verdict = next((w for w in app if w.name == "Risultato"), None)
+    verdict = window_named(app, "Risultato")
     check("Risultato is no longer showing", verdict is None or
           not verdict.getState().contains(pyatspi.STATE_SHOWING))
     # "ESCI" must not sound like leaving the program.
     answer_and_hear("42", "ESCI", "BRAVISSIMO, 42 \u00e8 il risultato giusto !", "42, right")
 
     # --- a division, with the verdict window left open ----------------------
-    back_to_exercise()
+    activate_exercise()
     keys("alt+d")
     wait_focus("sai dirmi il risultato della seguente divisione?")
     type_text("17")
@@ -237,14 +239,14 @@ try:
     wait_focus("17 diviso 5 uguale")
     answer_and_hear("3", "ESCI", "BRAVISSIMO, 3 \u00e8 il risultato giusto ! ed il resto \u00e8 2",
                     "a fresh verdict in the open window, with the remainder")
-    verdict = next((w for w in app if w.name == "Risultato"), None)
+    verdict = window_named(app, "Risultato")
     shown = [o.name for o in descendants(verdict) if o.getRoleName() == "label"
              and o.getState().contains(pyatspi.STATE_SHOWING)] if verdict else []
     check("Risultato shows the verdict and the remainder line",
           shown == ["BRAVISSIMO", "3", "\u00e8 il risultato giusto !", "ed il resto \u00e8: 2"], shown)
 
     # --- an Italian keyboard: AltGr types characters, Alt types nothing ------
-    back_to_exercise()
+    activate_exercise()
     keys("alt+s")
     box = wait_focus("sai dirmi il risultato della seguente sottrazione?")
     if box is not None:

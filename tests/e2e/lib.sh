@@ -22,9 +22,7 @@ private_pipewire() { # the daemon and session manager once; its PulseAudio side 
         done
         echo "bluez_monitor.enabled = false" >"$work/config/wireplumber/bluetooth.lua.d/90-off.lua"
         # The session manager needs a session bus: a private one.
-        dbus-daemon --session --nofork --address="unix:path=$work/bus" >>"$work/pulse.log" 2>&1 &
-        pids+=($!)
-        for _ in $(seq 100); do [ -S "$work/bus" ] && break; sleep 0.05; done
+        session_bus_start "$work/bus" "$work/pulse.log"
         for c in pipewire wireplumber; do
             XDG_CONFIG_HOME=$work/config DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus "$c" >>"$work/pulse.log" 2>&1 &
             pids+=($!)
@@ -51,6 +49,17 @@ pulse_start() { # sets pulse_pid; the test may kill and start it again
     echo "no sound server"
     cat "$work/pulse.log"
     return 1
+}
+
+session_bus_start() { # socket log: a private session bus, listening on socket
+    dbus-daemon --session --nofork --address="unix:path=$1" >>"$2" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [ -S "$1" ] && break; sleep 0.05; done
+}
+openbox_start() { # log: a window manager on the test's display, once it manages it
+    openbox --sm-disable >>"$1" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
 }
 
 # Starts a private Xvfb and sound server (null sink "e2e") in a folder of its

@@ -9,9 +9,7 @@ app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 servers_start
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
+openbox_start "$work/openbox.log"
 
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 # The outer rectangle of a window as the window manager framed it: x y w h.
