@@ -9,7 +9,6 @@ app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 servers_start
-setxkbmap -layout it # a child's keyboard in Italy: AltGr types @ # [ ] and the euro sign
 
 launcher=
 for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
@@ -29,6 +28,11 @@ bus_has org.a11y.Bus || { echo "the AT-SPI bus did not start"; cat "$work/a11y.l
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 openbox_start "$work/a11y.log"
+# A child's keyboard in Italy: AltGr types @ # [ ] and the euro sign. setxkbmap
+# answers 0 even when the layout does not hold, so the test asks the server.
+setxkbmap -layout it
+layout=$(setxkbmap -query | awk '$1 == "layout:" { print $2 }')
+[ "$layout" = it ] || { echo "FAIL - the keyboard layout is '$layout', not Italian: the AltGr checks would test the wrong keyboard"; exit 1; }
 
 # Debian's own Python, where python3-pyatspi lives (not one first on PATH).
 /usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$app" "$work"

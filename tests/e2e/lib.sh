@@ -63,17 +63,24 @@ openbox_start() { # log: a window manager on the test's display, once it manages
 }
 
 # Starts a private Xvfb and sound server (null sink "e2e") in a folder of its
-# own, sets DISPLAY, XDG_RUNTIME_DIR and HOME, and stops it all on exit.
+# own, sets DISPLAY, HOME and the XDG folders there, and stops it all on exit.
 servers_start() {
     work=$(mktemp -d)
     pids=()
     trap cleanup EXIT
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: without it the server resets whenever its last client leaves,
+    # and a setting made by a short-lived client (a keymap) is silently lost.
+    # -nolisten unix: clients reach it by the abstract socket, and no
+    # /tmp/.X11-unix is left behind on a machine that had none.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$work/display")"
 
-    export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+    # Every program a test starts writes here, never in the real home: Mesa's
+    # shader cache follows XDG_CACHE_HOME, not HOME.
+    export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
+        XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
     mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     printf '%s\n' 'load-module module-native-protocol-unix auth-anonymous=1' \
