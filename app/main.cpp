@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -33,13 +34,40 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
         "contarello: impossibile aprire lo schermo (DISPLAY=%s, WAYLAND_DISPLAY=%s, QT_QPA_PLATFORM=%s)\n",
         qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData(),
         qgetenv("QT_QPA_PLATFORM").constData());
+    // Qt's own reasons stay, indented under ours, for whoever has to mend it.
+    heldMessages.emplace_back(type, message);
+    for (const auto &held : heldMessages) {
+        for (const QString &line : held.second.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            std::fprintf(stderr, "  %s\n", qUtf8Printable(line));
+    }
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// What any desktop program answers from a console, without opening a screen.
+// Anything else on the command line is ignored: the program takes no options.
+bool answeredFromConsole(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("contarello %s\n", CONTARELLO_VERSION);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("Uso: contarello [--help | --version]\n"
+                        "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
+                        "Si apre una finestra; il programma non legge altri argomenti.\n");
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (answeredFromConsole(argc, argv))
+        return 0;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("contarello: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)\n",
@@ -53,8 +81,13 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(qtHandler);
-    for (const auto &[type, message] : heldMessages)
+    for (const auto &[type, message] : heldMessages) {
+        // A console without a login session (su, ssh -T) has no runtime
+        // folder; Qt falls back to one of its own and need not say so.
+        if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+            continue;
         qt_message_output(type, QMessageLogContext(), message);
+    }
     heldMessages.clear();
     platform::initApplication(app);
 

@@ -12,13 +12,34 @@ mkdir -p "$artifacts"
 . "$(dirname "$0")/lib.sh"
 servers_start
 
-# --- no usable screen: one line on stderr and exit code 1, never Qt's abort -----
+# --- from a console: no usable screen is one line of ours and exit code 1, never
+# Qt's abort (Qt's own reason, if it gave one, indented under it) ----------------
 for bad in "DISPLAY=" "DISPLAY=:89" "DISPLAY= QT_QPA_PLATFORM=nonesuch"; do
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $bad "$app" >"$work/bad.log" 2>&1
     code=$?
-    lines=$(wc -l <"$work/bad.log")
-    check "with $bad: exit code 1 (got $code), one line on stderr (got $lines)" test "$code" -eq 1 -a "$lines" -eq 1
+    check "with $bad: exit code 1 (got $code), our line first, the rest indented: $(head -n1 "$work/bad.log")" \
+        bash -c "[ $code -eq 1 ] && head -n1 '$work/bad.log' | grep -q '^contarello: ' &&
+            ! tail -n +2 '$work/bad.log' | grep -qv '^  '"
 done
+for option in --help --version; do
+    env -u DISPLAY -u WAYLAND_DISPLAY "$app" "$option" >"$work/option.out" 2>"$work/option.err"
+    code=$?
+    check "$option without a display: exit code 0 (got $code), an answer on stdout, nothing on stderr" \
+        bash -c "[ $code -eq 0 ] && [ -s '$work/option.out' ] && [ ! -s '$work/option.err' ]"
+done
+check "--version names the program and its version" grep -Eqx 'contarello [0-9]+\.[0-9]+\.[0-9]+' "$work/option.out"
+# A console without a login session has no XDG_RUNTIME_DIR: the start is quiet
+# all the same (Qt's fallback folder goes to this test's TMPDIR).
+mkdir -p "$work/tmp"
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" "$app" \
+    >"$work/quiet.log" 2>&1 &
+quiet_pid=$!
+pids+=($quiet_pid)
+# Qt's warning would come while the application is made, before any window.
+wait_window '^Contarello - esercizi$' 20 >/dev/null
+kill "$quiet_pid"
+wait "$quiet_pid" 2>/dev/null
+check "started without XDG_RUNTIME_DIR, it prints nothing: $(head -c 200 "$work/quiet.log")" test ! -s "$work/quiet.log"
 
 # --- the program ---------------------------------------------------------------
 start_app "$app"
