@@ -2,6 +2,8 @@
 #include "placement.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
@@ -35,10 +37,32 @@ QMargins knownFrame()
     return {};
 }
 
-// Where the window's client area goes for its outer rectangle to be centred.
-QPoint centredClientOrigin(const QWidget *window, const QMargins &frame)
+// The screen a window stands on, by where its frame's centre is; a window
+// that stands on none keeps the screen Qt gave it.
+QScreen *screenUnder(const QWidget *w)
 {
-    const QRect screen = window->screen()->availableGeometry();
+    QScreen *screen = QGuiApplication::screenAt(w->frameGeometry().center());
+    return screen ? screen : w->screen();
+}
+
+// A verdict or a message belongs on the screen of the window the child is
+// working in (the exercise window, moved perhaps to a projector): the active
+// window, else any other of ours on screen. The first window goes where Qt
+// puts new windows, the primary screen.
+QScreen *screenFor(const QWidget *window)
+{
+    if (const QWidget *active = QApplication::activeWindow(); active && active != window)
+        return screenUnder(active);
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            return screenUnder(w);
+    return window->screen();
+}
+
+// Where the window's client area goes for its outer rectangle to be centred.
+QPoint centredClientOrigin(const QWidget *window, const QScreen *on, const QMargins &frame)
+{
+    const QRect screen = on->availableGeometry();
     const QSize outer = window->size().grownBy(frame);
     return {screen.x() + (screen.width() - outer.width()) / 2 + frame.left(),
         screen.y() + (screen.height() - outer.height()) / 2 + frame.top()};
@@ -56,38 +80,93 @@ void moveClientTo(QWidget *window, const QPoint &client, const QMargins &frame)
         window->move(client - (window->geometry().topLeft() - window->pos()));
 }
 
+// The frame appears a moment after the window is shown, and a window may
+// still settle its size and place on showing: from its showing, for up to a
+// second, the watch centres it again by its own frame and size until it has
+// stood centred on a few checks in a row (one check can see a state the next
+// event overturns). It ends when the window hides, so it never resumes at a
+// later showing and moves a window the child has placed since; and at once
+// when the exposed window has no frame, where the first placing was exact.
+class CentringWatch : public QObject
+{
+public:
+    static inline const QString name = QStringLiteral("platform-centring-watch");
+
+    CentringWatch(QWidget *window, QScreen *screen) : QObject(window), window_(window), screen_(screen)
+    {
+        setObjectName(name);
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, &CentringWatch::check);
+        window->installEventFilter(this);
+        if (window->isVisible())
+            start();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !timer_.isActive())
+            start();
+        else if (event->type() == QEvent::Hide)
+            finish();
+        return false;
+    }
+
+private:
+    void start()
+    {
+        shown_.start();
+        timer_.start();
+    }
+    void finish()
+    {
+        timer_.stop();
+        window_->removeEventFilter(this);
+        deleteLater();
+    }
+    void check()
+    {
+        if (!screen_ || shown_.hasExpired(1000))
+            return finish();
+        const QWindow *handle = window_->windowHandle();
+        const QMargins frame = frameOf(window_);
+        if (frame.isNull()) {
+            if (handle && handle->isExposed()) {
+                moveClientTo(window_, centredClientOrigin(window_, screen_, frame), frame);
+                finish();
+            }
+            return;
+        }
+        if (const QPoint settled = centredClientOrigin(window_, screen_, frame);
+            settled != window_->geometry().topLeft()) {
+            moveClientTo(window_, settled, frame);
+            steady_ = 0;
+        } else if (++steady_ == 5) {
+            finish();
+        }
+    }
+
+    QWidget *window_;
+    QPointer<QScreen> screen_;
+    QTimer timer_;
+    QElapsedTimer shown_;
+    int steady_ = 0;
+};
+
 } // namespace
 
 void centreOnScreen(QWidget *window)
 {
+    QScreen *screen = screenFor(window);
     const QMargins guess = knownFrame();
-    moveClientTo(window, centredClientOrigin(window, guess), guess);
-    // The frame appears a moment after the window is shown, and a window may
-    // still settle its size and place on showing: for up to a second, centre
-    // it again by its own frame and size until it has stood centred on a few
-    // checks in a row (one check can see a state the next event overturns).
-    auto *timer = new QTimer(window);
-    timer->setInterval(20);
-    QPointer<QWidget> target(window);
-    int ticks = 0;
-    int steady = 0;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, target, ticks, steady]() mutable {
-        if (!target || (target->isVisible() && ++ticks > 50)) {
-            timer->deleteLater();
-            return;
-        }
-        const QMargins frame = frameOf(target);
-        if (frame.isNull())
-            return;
-        if (const QPoint settled = centredClientOrigin(target, frame);
-            settled != target->geometry().topLeft()) {
-            moveClientTo(target, settled, frame);
-            steady = 0;
-        } else if (++steady == 5) {
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    moveClientTo(window, centredClientOrigin(window, screen, guess), guess);
+    // One watch per window: a new centring replaces one still running.
+    for (QObject *old : window->findChildren<QObject *>(CentringWatch::name, Qt::FindDirectChildrenOnly))
+        delete old;
+    // Where the program cannot place its windows (Wayland's compositor places
+    // them), there is nothing to watch.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        new CentringWatch(window, screen);
 }
 
 } // namespace platform

@@ -20,7 +20,7 @@ void DialogWatcher::poll()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    SeenDialog d{box->windowTitle(), box->text(), box->icon(), {}};
+    SeenDialog d{box->windowTitle(), box->text(), box->icon(), {}, box->frameGeometry()};
     for (QAbstractButton *b : box->buttons())
         d.buttons << b->text();
     seen << d;

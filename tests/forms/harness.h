@@ -19,6 +19,7 @@ struct SeenDialog
     QString text;
     QMessageBox::Icon icon;
     QStringList buttons;
+    QRect frame; // where the box stood, frame included
 };
 
 class DialogWatcher : public QObject
