@@ -49,6 +49,14 @@ press "$main" alt+a 2 alt+o 3 alt+o 5 alt+v
 verdict=$(wait_window '^Risultato$' 5)
 check "5 to 2 + 3 opens Risultato" test -n "$verdict"
 [ -n "$verdict" ] && check "the verdict window is centred by its frame" centred "$verdict" "verdict window"
+# Not kept above the exercise window: the child can bring that to the front.
+on_top() { # the topmost of our two windows, by the window manager's stacking order
+    xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -E '^0x' |
+        while read -r id; do case $((id)) in "$main" | "$verdict") echo $((id)) ;; esac; done | tail -n1
+}
+xdotool windowactivate --sync "$main" 2>/dev/null
+check "the exercise window comes in front of the open verdict window" test "$(on_top)" = "$main"
+xdotool windowactivate --sync "$verdict" 2>/dev/null
 xdotool key Return
 sleep 0.4
 check "Return on its focused button closes Risultato" test -z "$(window '^Risultato$')"
