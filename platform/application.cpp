@@ -4,14 +4,13 @@
 #include "accessibility.h"
 #include "core/shell_text.h"
 #include "guard.h"
-#include "placement.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPalette>
-#include <QShowEvent>
 #include <QTimer>
+#include <QWidget>
 
 namespace platform {
 
@@ -99,48 +98,6 @@ private:
 void afterFirstPaint(QWidget *window, std::function<void()> work)
 {
     window->installEventFilter(new FirstPaintFilter(window, std::move(work)));
-}
-
-QString applicationTitle()
-{
-    return QCoreApplication::applicationName();
-}
-
-namespace {
-// Qt places a box without a parent by its own guess at the frame; centred here
-// like the program's windows, once its size is known.
-class CentredBox : public QMessageBox
-{
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        if (!event->spontaneous())
-            centreOnScreen(this);
-    }
-};
-
-void runBox(QMessageBox::Icon icon, const QString &text)
-{
-    // No parent: the box is centred on the screen, not on a window.
-    CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-} // namespace
-
-void ShowMessage(const QString &text)
-{
-    runBox(QMessageBox::NoIcon, text);
-}
-
-void showErrorBox(const QString &message)
-{
-    runBox(QMessageBox::Critical, QString::fromStdString(core::errorBoxText(message.toStdString())));
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
-#include "platform/application.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -15,7 +15,7 @@
 #include "core/integer_text.h"
 #include "core/operations.h"
 #include "core/verdict.h"
-#include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 

@@ -2,8 +2,8 @@
 #include "harness.h"
 
 #include "core/errors.h"
-#include "platform/application.h"
 #include "platform/connect.h"
+#include "platform/dialogs.h"
 
 #include <QPushButton>
 #include <QTest>
