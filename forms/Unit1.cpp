@@ -71,11 +71,6 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-bool TForm1::Valido(const QString &text)
-{
-    return core::Valido(text.toStdString());
-}
-
 void TForm1::mostra(Stato stato)
 {
     // Which states show each component of an exercise: from the state that

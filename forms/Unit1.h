@@ -41,7 +41,6 @@ public:
     core::Exercise &exercise() { return exercise_; }
     const core::Exercise &exercise() const { return exercise_; }
 
-    static bool Valido(const QString &text);
     void Pulisci();
 
     void SpeedButton1Click();

@@ -4,7 +4,6 @@
 #include "platform/accessibility.h"
 #include "platform/connect.h"
 #include "platform/formsetup.h"
-#include "platform/guard.h"
 #include "platform/placement.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -13,7 +12,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShowEvent>
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), sounds_(new platform::SoundPlayer(this))
@@ -33,13 +31,13 @@ void TForm2::mostraVerdetto(core::Verdetto verdetto)
 {
     verdetto_ = std::move(verdetto);
     bringIntoView();
-    if (isVisible()) {
-        FormShow();
-        if (isMinimized())
-            showNormal();
-    } else {
-        show(); // FormShow runs from showEvent
-    }
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    // Drawn here, whether the window was open or not: it paints only once
+    // control is back in the event loop, so the old verdict is never seen.
+    FormShow();
     raise();
     activateWindow();
 }
@@ -63,14 +61,6 @@ void TForm2::preload()
 {
     sounds_->load();
     platform::warmFonts(this);
-}
-
-void TForm2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Spontaneous shows are the window system's (de-iconify), not a new verdict.
-    if (!event->spontaneous())
-        platform::guard([this] { FormShow(); });
 }
 
 void TForm2::FormShow()

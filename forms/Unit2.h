@@ -40,7 +40,6 @@ public:
     platform::SoundPlayer &sounds() { return *sounds_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
