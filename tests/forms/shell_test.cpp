@@ -38,7 +38,6 @@ private slots:
         auto *failing = new QPushButton(QStringLiteral("fail"), &window);
         auto *working = new QPushButton(QStringLiteral("work"), &window);
         working->move(0, 40);
-        int stepsAfterThrow = 0;
         int worked = 0;
         platform::connectClick(failing, &window, [&] {
             if (which == 0)
@@ -48,7 +47,6 @@ private slots:
             if (which == 2)
                 throw core::IntegerOverflow();
             throw 42;
-            ++stepsAfterThrow;
         });
         platform::connectClick(working, &window, [&] { ++worked; });
         window.show();
@@ -62,7 +60,6 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.text, text);
         QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(stepsAfterThrow, 0);
 
         // The program carries on: both buttons still answer.
         QTest::mouseClick(working, Qt::LeftButton);
