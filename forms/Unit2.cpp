@@ -5,7 +5,7 @@
 #include "platform/connect.h"
 #include "platform/formsetup.h"
 #include "platform/placement.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/text.h"
 #include "ui_Unit2.h"
 

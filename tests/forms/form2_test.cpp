@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 #include <QPushButton>
 #include <QScreen>

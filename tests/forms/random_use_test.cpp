@@ -16,7 +16,7 @@
 #include "core/operations.h"
 #include "core/verdict.h"
 #include "platform/dialogs.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "platform/text.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // by a full disk, built for another machine or another version. None of these
 // may do more than silence the program.
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 #include <QFile>
 #include <QTemporaryDir>
