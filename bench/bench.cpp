@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>

@@ -198,7 +198,7 @@ void TForm1::SpeedButton7Click()
         form2_->mostraVerdetto(std::move(verdetto));
     // After a wrong answer the child starts the answer again from "0".
     if (azzera)
-        risposta_.clearAnswer();
+        risposta_.reset();
 }
 
 void TForm1::Button1Click()

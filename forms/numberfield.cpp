@@ -30,13 +30,6 @@ void NumberField::setDisplay(const std::string &text)
 void NumberField::reset()
 {
     setDisplay("0");
-    entry_->setText(QStringLiteral("0"));
-}
-
-void NumberField::clearAnswer()
-{
-    setDisplay("0");
-    entry_->clear();
 }
 
 void NumberField::type(char32_t key)
@@ -62,6 +55,4 @@ void NumberField::type(char32_t key)
         break;
     }
     }
-    if (key == core::kBackspace)
-        entry_->setText(display_->text());
 }

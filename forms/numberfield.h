@@ -10,8 +10,8 @@ class DisplayLabel;
 class EntryControl;
 } // namespace platform
 
-// One number box: the entry control that takes the keys, hidden under its
-// panel, and the display label the child sees. The display text is kept here
+// One number box: the entry control that takes the keys, under its panel,
+// and the display label the child sees. The display text is kept here
 // as UTF-8 for the exercise and mirrored into the label edit by edit, so a
 // keystroke costs the same however long the text has grown.
 class NumberField
@@ -21,10 +21,8 @@ public:
 
     const std::string &text() const { return text_; }
 
-    // Display and entry text back to "0".
+    // The display back to "0".
     void reset();
-    // Display back to "0", entry text emptied (after a wrong answer).
-    void clearAnswer();
     void type(char32_t key);
 
 private:

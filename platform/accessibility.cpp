@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
-#include "entrycontrol.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -18,7 +16,7 @@ QLabel *displayOf(const QObject *entry)
     return qobject_cast<QLabel *>(entry->property(kDisplayProperty).value<QObject *>());
 }
 
-// The hidden entry control as a read-only text: the display text.
+// The entry control as a text: its field's display text.
 class NumberFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -53,7 +51,6 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.editable = true;
-        s.passwordEdit = false; // the entry echoes nothing, yet the number is no secret
         s.selectableText = true;
         return s;
     }
@@ -155,42 +152,12 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     return nullptr;
 }
 
-// The entry control's own text events describe its hidden text: only the
-// events sent for the display reach assistive technology.
-bool sendingDisplayEvent = false;
-
-bool isEntryTextEvent(const QAccessibleEvent *event)
-{
-    switch (event->type()) {
-    case QAccessible::TextInserted:
-    case QAccessible::TextRemoved:
-    case QAccessible::TextUpdated:
-    case QAccessible::TextCaretMoved:
-    case QAccessible::TextSelectionChanged:
-    case QAccessible::ValueChanged:
-        return qobject_cast<const EntryControl *>(event->object()) != nullptr;
-    default:
-        return false;
-    }
-}
-
-void filterUpdates(QAccessibleEvent *event)
-{
-    if (!sendingDisplayEvent && isEntryTextEvent(event))
-        return;
-    // Without a handler the event goes on to the platform's bridge.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(filterUpdates);
-}
-
 } // namespace
 
 void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
-        QAccessible::installUpdateHandler(filterUpdates);
         return true;
     }();
     Q_UNUSED(installed);
@@ -205,7 +172,6 @@ void displayTextChanged(QWidget *entry, int position, const QString &removed, co
 {
     if (!QAccessible::isActive()) // no assistive technology listening: skip the work
         return;
-    sendingDisplayEvent = true;
     if (removed.isEmpty()) {
         QAccessibleTextInsertEvent event(entry, position, inserted);
         QAccessible::updateAccessibility(&event);
@@ -216,7 +182,6 @@ void displayTextChanged(QWidget *entry, int position, const QString &removed, co
         QAccessibleTextUpdateEvent event(entry, position, removed, inserted);
         QAccessible::updateAccessibility(&event);
     }
-    sendingDisplayEvent = false;
 }
 
 void announce(QWidget *window, const QString &text)

@@ -3,17 +3,18 @@
 
 #include "guard.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace platform {
 
-EntryControl::EntryControl(QWidget *parent) : QLineEdit(parent)
+EntryControl::EntryControl(QWidget *parent) : QWidget(parent)
 {
-    // Its panel always covers it: drawing its text would only cost a layout of
-    // the whole text on every change.
-    setEchoMode(QLineEdit::NoEcho);
-    // On-screen keyboards offer digits first, yet any character is still taken
-    // (NoEcho alone would ask them for a hidden, unpredicted text).
+    setFocusPolicy(Qt::StrongFocus);
+    // Input methods (compose, dead keys, on-screen keyboards) talk only to
+    // widgets that say they take text.
+    setAttribute(Qt::WA_InputMethodEnabled);
+    // On-screen keyboards offer digits first, yet any character is still taken.
     setInputMethodHints(Qt::ImhPreferNumbers);
 }
 
@@ -22,18 +23,15 @@ void EntryControl::setKeyHandler(KeyHandler handler)
     keyHandler_ = std::move(handler);
 }
 
-bool EntryControl::report(const QString &typed)
+void EntryControl::report(const QString &typed)
 {
-    bool backspace = false;
     for (const char32_t c : typed.toUcs4()) {
-        // Delete is a key, not a character: it reaches the control alone.
+        // Delete is a key, not a character.
         if (c == 0x7F)
             continue;
-        backspace = backspace || c == 8;
         if (keyHandler_)
             guard([&] { keyHandler_(c); });
     }
-    return backspace;
 }
 
 void EntryControl::keyPressEvent(QKeyEvent *event)
@@ -41,31 +39,19 @@ void EntryControl::keyPressEvent(QKeyEvent *event)
     // Alt combinations are the system's keys, never typed characters; the
     // program's own shortcuts have had them already. (AltGr is not Alt: its
     // characters, @ # [ ] and the euro sign on an Italian keyboard, are typed.)
-    if (event->modifiers() & Qt::AltModifier) {
+    // A key that types nothing (an arrow, a function key) is not ours either.
+    if ((event->modifiers() & Qt::AltModifier) || event->text().isEmpty()) {
         event->ignore();
         return;
     }
-    // The handler has already put the shortened text in place, caret at the end:
-    // letting the control's own Backspace run too would take a second character.
-    if (report(event->text())) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    report(event->text());
+    event->accept();
 }
 
 void EntryControl::inputMethodEvent(QInputMethodEvent *event)
 {
     report(event->commitString());
-    QLineEdit::inputMethodEvent(event);
-}
-
-void EntryControl::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    // QLineEdit selects all only when reached by Tab; the next key must replace
-    // the text however the focus came here.
-    selectAll();
+    event->accept();
 }
 
 } // namespace platform

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLineEdit>
+#include <QWidget>
 
 #include <functional>
 
 namespace platform {
 
-// A line edit that hands every typed character (Backspace, Enter and Escape
-// included; Tab moves the focus instead) to its window's key handler before
-// handling it itself, and selects all its text whenever it gets the focus.
-class EntryControl : public QLineEdit
+// A focusable control with no text of its own: every character typed into it
+// (Backspace, Enter and Escape included; Tab moves the focus instead), by key
+// or through an input method (a dead key or compose sequence arrives as one
+// character), goes to its window's key handler. The number the child sees is
+// its field's display, the only text there is.
+class EntryControl : public QWidget
 {
     Q_OBJECT
 
@@ -23,11 +25,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
 
 private:
-    // True when a Backspace was among the characters (its handler rewrote the text).
-    bool report(const QString &typed);
+    void report(const QString &typed);
 
     KeyHandler keyHandler_;
 };

@@ -258,6 +258,13 @@ try:
         keys("alt+b", "alt+1")
         pump(0.3)
         check("Alt+B and Alt+1 type nothing", text_of(box["source"]) == "7@#[]\u20ac", text_of(box["source"]))
+        # A dead key then a letter (US international layout) reach the box as
+        # one character, through the input method.
+        subprocess.run(["setxkbmap", "-layout", "us", "-variant", "intl"], check=True)
+        keys("dead_grave", "e", "dead_acute", "e")
+        pump(0.3)
+        check("dead grave + e, dead acute + e type \u00e8 \u00e9",
+              text_of(box["source"]) == "7@#[]\u20ac\u00e8\u00e9", text_of(box["source"]))
 finally:
     program.terminate()
     try:

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -194,8 +193,6 @@ private slots:
         play(w, QStringLiteral("+"));
         QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}),
             (QStringList{"0", "0", "0"}));
-        QCOMPARE((QStringList{w.text1("Edit1"), w.text1("Edit2"), w.text1("Edit3")}),
-            (QStringList{"0", "0", "0"}));
         QCOMPARE(panelColour(w, "Panel1"), kWhite);
         QCOMPARE(panelColour(w, "Panel2"), kWhite);
     }
@@ -204,54 +201,37 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
-        QTest::addColumn<QString>("entry");
         QTest::newRow("123") << "123"
-                             << "123"
                              << "123";
         QTest::newRow("backspace") << "123\b"
-                                   << "12"
                                    << "12";
         QTest::newRow("backspace to zero") << "123\b\b\b"
-                                           << "0"
                                            << "0";
         QTest::newRow("backspace on zero") << "\b"
-                                           << "0"
                                            << "0";
         QTest::newRow("typing after backspace") << "12\b3"
-                                                << "13"
                                                 << "13";
         QTest::newRow("leading zero") << "05"
-                                      << "5"
-                                      << "05";
+                                      << "5";
         QTest::newRow("minus then digit") << "-5"
-                                          << "-5"
                                           << "-5";
         QTest::newRow("letter") << "a"
-                                << "a"
                                 << "a";
         QTest::newRow("enter appended") << "7\r"
-                                        << "7\r"
-                                        << "7";
+                                        << "7\r";
         QTest::newRow("escape appended") << "7\x1b"
-                                         << "7\x1b"
-                                         << "7";
+                                         << "7\x1b";
         QTest::newRow("accented letter") << "1\u00e8"
-                                         << "1\u00e8"
                                          << "1\u00e8";
         QTest::newRow("accented letter removed whole") << "1\u00e8\b"
-                                                       << "1"
                                                        << "1";
         QTest::newRow("emoji") << "\U0001F600"
                                   "2"
                                << "\U0001F600"
-                                  "2"
-                               << "\U0001F600"
                                   "2";
         QTest::newRow("emoji removed whole") << "2\U0001F600\b"
-                                             << "2"
                                              << "2";
         QTest::newRow("euro sign") << "\u20ac"
-                                   << "\u20ac"
                                    << "\u20ac";
     }
 
@@ -259,12 +239,10 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QString, display);
-        QFETCH(QString, entry);
         Windows w;
         play(w, QStringLiteral("+"));
         typeInto(&w.form1, keys);
         QCOMPARE(w.text1("Label13"), display);
-        QCOMPARE(w.text1("Edit1"), entry);
         // The other fields are untouched.
         QCOMPARE(w.text1("Label14"), QStringLiteral("0"));
     }
@@ -299,16 +277,6 @@ private slots:
             seen << w.form1.focusWidget()->objectName();
         }
         QCOMPARE(seen, order);
-    }
-
-    void focusSelectsTheWholeEntryText()
-    {
-        Windows w;
-        play(w, "+|12|OK1");
-        QCOMPARE(w.f1<QLineEdit>("Edit2")->selectedText(), QStringLiteral("0"));
-        play(w, "TAB|TAB|TAB"); // to Button2, Button1, Edit1
-        QCOMPARE(w.form1.focusWidget(), w.f1("Edit1"));
-        QCOMPARE(w.f1<QLineEdit>("Edit1")->selectedText(), QStringLiteral("12"));
     }
 
     void clickOnAPanelDoesNotReachItsEntryControl()

@@ -123,8 +123,6 @@ private slots:
         QCOMPARE(v.remainder, remainder);
         QCOMPARE(requestedSounds(spy), sounds);
         QCOMPARE(w.text1("Label15"), answerBoxAfter);
-        if (!right)
-            QCOMPARE(w.text1("Edit3"), QString());
         // The exercise window stays in its answer state.
         QCOMPARE(shownComponents(w), componentsOfState(QStringLiteral("answer")));
     }

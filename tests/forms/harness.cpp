@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 DialogWatcher::DialogWatcher()
@@ -41,8 +40,6 @@ QString Windows::text1(const char *name) const
     QWidget *w = f1(name);
     if (auto *label = qobject_cast<QLabel *>(w))
         return label->text();
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        return edit->text();
     return {};
 }
 
