@@ -10,9 +10,12 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -79,7 +82,13 @@ int main(int argc, char *argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     qtHandler = qInstallMessageHandler(holdStartupMessage);
+    // Fontconfig reads its configuration and caches when the first font is
+    // resolved: 6 ms that stood between the application and the forms. Read
+    // on a thread of their own while Qt connects to the display, they are
+    // ready by the time the forms are built. (Fontconfig is thread-safe.)
+    std::thread fontconfig([] { FcInit(); });
     QApplication app(qtArgc, qtArgv);
+    fontconfig.join();
     qInstallMessageHandler(qtHandler);
     for (const auto &[type, message] : heldMessages) {
         // A console without a login session (su, ssh -T) has no runtime
