@@ -21,6 +21,9 @@ struct Operation
     std::string_view signWord; // the sign as a screen reader should say it
 };
 
+// The prompt beside the answer box, the same for every operation.
+inline constexpr std::string_view kRispostaPrompt = "Qual' \u00e8 il risultato ?";
+
 // In the order the selectors stand and the signs are tested.
 const std::array<Operation, 4> &operations();
 

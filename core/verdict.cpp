@@ -6,12 +6,9 @@ namespace core {
 Verdetto verdetto(const Exercise &exercise, std::string_view risposta)
 {
     const bool giusto = exercise.giusto(risposta);
-    std::optional<std::string> resto;
-    if (const auto r = exercise.resto(risposta))
-        resto = restoText(*r);
     return Verdetto{giusto, std::string(risposta), giusto ? "BRAVISSIMO" : "ATTENZIONE",
         giusto ? "\u00e8 il risultato giusto !" : "non \u00e8 corretto!", giusto ? "ESCI" : "RIPROVA",
-        giusto ? Suono::Giusto : Suono::Sbagliato, std::move(resto), !giusto};
+        giusto ? Suono::Giusto : Suono::Sbagliato, exercise.resto(risposta), !giusto};
 }
 
 } // namespace core

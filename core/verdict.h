@@ -3,6 +3,7 @@
 
 #include "exercise.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ struct Verdetto
     std::string_view frase; // the sentence under the answer
     std::string_view pulsante; // the button's caption: "ESCI" or "RIPROVA"
     Suono suono;
-    std::optional<std::string> resto; // "ed il resto è: N", for a correct division only
+    std::optional<std::int32_t> resto; // for a correct division only; shown by restoText
     bool azzeraRisposta; // a wrong answer sends the child back to "0"
 };
 

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "core/integer_text.h"
 #include "core/operations.h"
+#include "core/speech.h"
 #include "core/verdict.h"
 #include "platform/connect.h"
 #include "platform/dialogs.h"
@@ -23,12 +24,6 @@ void setPanelColour(QFrame *panel, const QColor &colour)
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, colour);
     panel->setPalette(p);
-}
-
-// The start of a sum as a screen reader says it: "12 più".
-QString spokenStart(const std::string &first, const core::Operation &op)
-{
-    return QString::fromStdString(first) + QLatin1Char(' ') + platform::qs(op.signWord);
 }
 
 std::unique_ptr<Ui::TForm1> setUp(QWidget *form)
@@ -54,6 +49,7 @@ TForm1::TForm1(QWidget *parent)
     platform::AutoSizeLabel *const headings[] = {ui->Label1, ui->Label2, ui->Label3, ui->Label4};
     for (std::size_t i = 0; i < core::operations().size(); ++i)
         headings[i]->setCaption(platform::qs(core::operations()[i].heading));
+    ui->Label10->setCaption(platform::qs(core::kRispostaPrompt));
 
     platform::connectClick(ui->SpeedButton1, this, &TForm1::SpeedButton1Click);
     platform::connectClick(ui->SpeedButton2, this, &TForm1::SpeedButton2Click);
@@ -123,7 +119,7 @@ void TForm1::iniziaEsercizio(const core::Operation &op)
     ui->Label6->setCaption(platform::qs(op.firstPrompt));
     // A screen reader hears the question with the first box, and each later
     // box with the numbers and sign before it.
-    ui->Edit1->setAccessibleName(ui->Label5->text() + QLatin1Char(' ') + ui->Label6->text());
+    ui->Edit1->setAccessibleName(QString::fromStdString(core::nomeCasella(core::Casella::Primo, op, {}, {})));
     mostra(Stato::Primo);
     ui->Edit1->setFocus();
 }
@@ -172,7 +168,7 @@ void TForm1::SpeedButton5Click()
     if (const core::Operation *op = exercise_.operazione()) {
         ui->Label8->setCaption(platform::qs(op->secondPrompt));
         ui->Edit2->setAccessibleName(
-            spokenStart(primo_.text(), *op) + QStringLiteral(", ") + ui->Label8->text());
+            QString::fromStdString(core::nomeCasella(core::Casella::Secondo, *op, primo_.text(), {})));
     }
     avanza(ui->Panel1, Stato::Secondo, ui->Edit2);
 }
@@ -182,8 +178,8 @@ void TForm1::SpeedButton6Click()
     if (!confermaNumero(secondo_))
         return;
     if (const core::Operation *op = exercise_.operazione())
-        ui->Edit3->setAccessibleName(spokenStart(primo_.text(), *op) + QLatin1Char(' ')
-            + QString::fromStdString(secondo_.text()) + QStringLiteral(" uguale, ") + ui->Label10->text());
+        ui->Edit3->setAccessibleName(QString::fromStdString(
+            core::nomeCasella(core::Casella::Risposta, *op, primo_.text(), secondo_.text())));
     avanza(ui->Panel2, Stato::Risposta, ui->Edit3);
 }
 

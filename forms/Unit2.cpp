@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit2.h"
 
+#include "core/speech.h"
 #include "platform/accessibility.h"
 #include "platform/connect.h"
 #include "platform/formsetup.h"
@@ -80,21 +81,14 @@ void TForm2::FormShow()
     // Only a correct division has a remainder line; any other verdict hides
     // one left from before.
     if (v.resto) {
-        ui->Label4->setCaption(QString::fromStdString(*v.resto));
+        ui->Label4->setCaption(QString::fromStdString(core::restoText(*v.resto)));
         ui->Label4->show();
     } else {
         ui->Label4->hide();
     }
     // After the words: whatever becomes of the sound, the verdict stands written.
     sounds_->play(static_cast<int>(v.suono));
-    // Read as one sentence: "BRAVISSIMO, 42 è il risultato giusto !" (a colon
-    // would be read out as a word).
-    QString spoken = ui->Label1->text() + QStringLiteral(", ") + ui->Label2->text() + QLatin1Char(' ')
-        + ui->Label3->text();
-    if (!ui->Label4->isHidden())
-        spoken += QLatin1Char(' ')
-            + QString(ui->Label4->text()).replace(QStringLiteral(": "), QStringLiteral(" "));
-    platform::announce(this, spoken);
+    platform::announce(this, QString::fromStdString(core::verdettoParlato(v)));
 }
 
 void TForm2::Button1Click()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The verdict as a value: everything the verdict window shows and does for an
-// answer, from the exercise's state.
+// The verdict as a value: everything the verdict window shows, says and does
+// for an answer, from the exercise's state.
 #include "core/errors.h"
+#include "core/speech.h"
 #include "core/verdict.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ struct Case
     const char *risposta;
     bool giusto;
     const char *resto; // nullptr: no remainder line
+    const char *spoken; // what a screen reader says
 };
 
 class Verdict : public testing::TestWithParam<Case>
@@ -38,23 +40,33 @@ TEST_P(Verdict, WhatTheWindowShowsAndDoes)
     EXPECT_EQ(v.suono, c.giusto ? core::Suono::Giusto : core::Suono::Sbagliato);
     EXPECT_EQ(v.azzeraRisposta, !c.giusto);
     if (c.resto)
-        EXPECT_EQ(v.resto, std::string("ed il resto \u00e8: ") + c.resto);
+        EXPECT_EQ(core::restoText(v.resto.value()), std::string("ed il resto \u00e8: ") + c.resto);
     else
         EXPECT_EQ(v.resto, std::nullopt);
+    EXPECT_EQ(core::verdettoParlato(v), c.spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Verdict,
-    testing::Values(Case{"right_sum", "+", "12", "30", "42", true, nullptr},
-        Case{"wrong_sum", "+", "12", "30", "41", false, nullptr},
-        Case{"right_division_has_remainder", ":", "17", "5", "3", true, "2"},
-        Case{"wrong_division_has_none", ":", "17", "5", "4", false, nullptr},
-        Case{"exact_division_remainder_zero", ":", "8", "4", "2", true, "0"},
-        Case{"negative_dividend", ":", "-17", "5", "-3", true, "-2"},
-        Case{"negative_divisor", ":", "17", "-5", "-3", true, "2"},
-        Case{"hexadecimal_answer", "+", "12", "30", "$2A", true, nullptr},
-        Case{"answer_with_leading_spaces", "x", "6", "7", "  42", true, nullptr},
-        Case{"product_zero", "x", "0", "0", "0", true, nullptr},
-        Case{"minimum_divided_by_one", ":", "-2147483648", "1", "-2147483648", true, "0"}),
+    testing::Values(Case{"right_sum", "+", "12", "30", "42", true, nullptr,
+                        "BRAVISSIMO, 42 \u00e8 il risultato giusto !"},
+        Case{"wrong_sum", "+", "12", "30", "41", false, nullptr, "ATTENZIONE, 41 non \u00e8 corretto!"},
+        Case{"right_division_has_remainder", ":", "17", "5", "3", true, "2",
+            "BRAVISSIMO, 3 \u00e8 il risultato giusto ! ed il resto \u00e8 2"},
+        Case{"wrong_division_has_none", ":", "17", "5", "4", false, nullptr,
+            "ATTENZIONE, 4 non \u00e8 corretto!"},
+        Case{"exact_division_remainder_zero", ":", "8", "4", "2", true, "0",
+            "BRAVISSIMO, 2 \u00e8 il risultato giusto ! ed il resto \u00e8 0"},
+        Case{"negative_dividend", ":", "-17", "5", "-3", true, "-2",
+            "BRAVISSIMO, -3 \u00e8 il risultato giusto ! ed il resto \u00e8 -2"},
+        Case{"negative_divisor", ":", "17", "-5", "-3", true, "2",
+            "BRAVISSIMO, -3 \u00e8 il risultato giusto ! ed il resto \u00e8 2"},
+        Case{"hexadecimal_answer", "+", "12", "30", "$2A", true, nullptr,
+            "BRAVISSIMO, $2A \u00e8 il risultato giusto !"},
+        Case{"answer_with_leading_spaces", "x", "6", "7", "  42", true, nullptr,
+            "BRAVISSIMO,   42 \u00e8 il risultato giusto !"},
+        Case{"product_zero", "x", "0", "0", "0", true, nullptr, "BRAVISSIMO, 0 \u00e8 il risultato giusto !"},
+        Case{"minimum_divided_by_one", ":", "-2147483648", "1", "-2147483648", true, "0",
+            "BRAVISSIMO, -2147483648 \u00e8 il risultato giusto ! ed il resto \u00e8 0"}),
     [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 TEST(Verdict, AnAnswerThatIsNoNumberIsAnError)

@@ -243,9 +243,9 @@ private:
             return QStringLiteral("remainder line shown=%1 for a verdict with%2 one")
                 .arg(remainderShown)
                 .arg(v->resto ? QString() : QStringLiteral("out"));
-        if (v->resto && w_.text2("Label4") != qs(*v->resto))
+        if (v->resto && w_.text2("Label4") != qs(core::restoText(*v->resto)))
             return QStringLiteral("remainder line '%1', expected '%2'")
-                .arg(w_.text2("Label4"), qs(*v->resto));
+                .arg(w_.text2("Label4"), qs(core::restoText(*v->resto)));
         return {};
     }
 
