@@ -51,6 +51,10 @@ TForm1::TForm1(QWidget *parent)
         headings[i]->setCaption(platform::qs(core::operations()[i].heading));
     ui->Label10->setCaption(platform::qs(core::kRispostaPrompt));
 
+    // The list of shortcuts is read with "ESCI", which has the focus when the
+    // window opens and is reached again by Tab: a screen reader says it once
+    // at the start and whenever asked, not at each return to this window.
+    ui->Button1->setAccessibleDescription(platform::describeShortcuts(this));
     platform::connectClick(ui->SpeedButton1, this, &TForm1::SpeedButton1Click);
     platform::connectClick(ui->SpeedButton2, this, &TForm1::SpeedButton2Click);
     platform::connectClick(ui->SpeedButton3, this, &TForm1::SpeedButton3Click);

@@ -37,6 +37,23 @@ void clickShortcutsAtOnce(QWidget *form)
             button->installEventFilter(clicker);
 }
 
+QString describeShortcuts(QWidget *form)
+{
+    QStringList said;
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        if (button->shortcut().isEmpty())
+            continue;
+        const QString key = button->shortcut().toString(QKeySequence::NativeText);
+        const QString words = button->toolTip();
+        button->setToolTip(words + QStringLiteral(" (") + key + QLatin1Char(')'));
+        // Two buttons doing the same with one key (the two "OK") are said once.
+        const QString entry = key + QLatin1Char(' ') + words.left(1).toLower() + words.mid(1);
+        if (!said.contains(entry))
+            said << entry;
+    }
+    return said.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 namespace {
 class EnterPresser : public QObject
 {

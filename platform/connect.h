@@ -3,6 +3,8 @@
 
 // How buttons reach their handlers.
 
+#include <QString>
+
 #include <functional>
 
 class QAbstractButton;
@@ -14,6 +16,11 @@ namespace platform {
 // A button's keyboard shortcut clicks it at once, where Qt would first animate
 // the press for 100 ms: keys typed right after it must land after the click.
 void clickShortcutsAtOnce(QWidget *form);
+
+// Every button's shortcut written into its tooltip ("Addizione (Alt+A)"), and
+// returned as one sentence for a screen reader: "Alt+A addizione, ...,
+// Alt+V controlla il risultato." A shortcut is written once, in the form.
+QString describeShortcuts(QWidget *form);
 
 // Enter (Return or the keypad's) presses a focused push button, as Space does:
 // the convention of the desktop this program comes from. No button becomes a

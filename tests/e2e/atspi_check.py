@@ -169,10 +169,13 @@ try:
     main = window_named(app, "Contarello - esercizi")
     check("the exercise window is a frame", main is not None and main.getRoleName() == "frame",
           main and main.getRoleName())
-    description = main.description if main else ""
-    check("its description names every Alt shortcut",
-          all(k in description for k in ("Alt+A", "Alt+S", "Alt+M", "Alt+D", "Alt+O", "Alt+V")), description)
+    check("the exercise window has no description to repeat at each activation",
+          main is not None and not main.description, main and main.description)
     everything = list(descendants(main)) if main else []
+    esci = [o for o in everything if o.name == "Esci dal programma"]
+    description = esci[0].description if esci else ""
+    check("ESCI's description names every Alt shortcut",
+          all(k in description for k in ("Alt+A", "Alt+S", "Alt+M", "Alt+D", "Alt+O", "Alt+V")), description)
     unnamed = [o.getRoleName() for o in everything
                if o.getRoleName() in ("frame", "panel", "filler") and not o.name]
     check("no unnamed frame, panel or filler", not unnamed, unnamed)

@@ -182,12 +182,16 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
-    void shortcutsAreDescribed()
+    // The list of shortcuts goes with "ESCI", focused when the window opens
+    // and reached by Tab: not with the window, whose description a screen
+    // reader repeats at every return from the verdict window.
+    void shortcutsAreDescribedOnce()
     {
         Windows w;
-        const QString description = accessible(&w.form1, QAccessible::Description);
-        for (const char *key : {"Alt+A", "Alt+S", "Alt+M", "Alt+D", "Alt+O", "Alt+V"})
-            QVERIFY2(description.contains(QLatin1String(key)), key);
+        QCOMPARE(accessible(w.f1("Button1"), QAccessible::Description),
+            QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
+                           "Alt+O conferma il numero, Alt+V controlla il risultato."));
+        QCOMPARE(accessible(&w.form1, QAccessible::Description), QString());
     }
 
     void verdictButtonSaysWhatItCloses_data()
