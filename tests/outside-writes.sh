@@ -25,6 +25,8 @@ check)
     if [ -n "$new" ]; then
         echo "FAIL - the tests wrote outside the repository and their own temporary folders:"
         sed 's/^/    /' <<<"$new" | head -n 40
+        echo "    (the check sees every new path there: a program running beside the tests, a second"
+        echo "    test run or a browser, counts too; with nothing else running, these are the tests')"
         exit 1
     fi
     echo "ok   - the tests wrote nothing outside the repository and their own temporary folders"
