@@ -41,8 +41,10 @@ DisplayLabel::DisplayLabel(QWidget *parent) : AutoSizeLabel(parent)
 
 void DisplayLabel::resizeToText()
 {
-    if (oneLineHeight_ == 0)
+    if (oneLineHeight_ == 0) {
         oneLineHeight_ = height();
+        wrapWidth_ = width();
+    }
     const int right = geometry().right();
     const QSize size = sizeHint();
     setGeometry(right - size.width() + 1, y(), size.width(), size.height());
@@ -63,7 +65,7 @@ QStringList DisplayLabel::lines() const
 {
     const QFontMetrics fm = fontMetrics();
     const QMargins m = contentsMargins();
-    const int room = width() - 2 * margin() - m.left() - m.right();
+    const int room = (wrapWidth_ > 0 ? wrapWidth_ : width()) - 2 * margin() - m.left() - m.right();
     QStringList result;
     // Enter types a carriage return: alone, or with a line feed, it ends a line.
     QString text = tail();

@@ -62,13 +62,15 @@ protected:
 
 private:
     QString tail() const;
-    // The tail's lines, wrapped at spaces to the label's current width.
+    // The tail's lines, wrapped at spaces to the width the form gave the
+    // label, whatever was typed before.
     QStringList lines() const;
     // The text, with the label's own reference to it dropped so that the
     // caller can edit it in place before setting it back.
     QString takeText();
 
     int oneLineHeight_ = 0; // the height the form gave it: one line's
+    int wrapWidth_ = 0; // the width the form gave it: where lines wrap
 };
 
 } // namespace platform

@@ -325,6 +325,9 @@ private slots:
         QTest::newRow("Enter, then a digit") << "12\r3" << 2 << "12";
         QTest::newRow("two Enters") << "4\r\r" << 3 << "4";
         QTest::newRow("a space wraps at the label's width") << "1 2" << 2 << "1";
+        // Lines wrap at the width the form gave the label, not at the width
+        // an earlier, longer line gave it.
+        QTest::newRow("after a long line, a space still wraps") << "12345\r1 2" << 3 << "12345";
     }
 
     void lineBreaksGrowTheDisplayDownward()
