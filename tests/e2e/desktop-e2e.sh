@@ -11,11 +11,12 @@ set -uo pipefail
 app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+needs openbox:openbox import:imagemagick compare:imagemagick
 servers_start
 openbox_start "$work/openbox.log"
 
 gtk_plugin=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n1)
-[ -n "$gtk_plugin" ] || { echo "FAIL - Qt's GTK platform theme is not installed (package qt6-gtk-platformtheme)"; exit 1; }
+[ -n "$gtk_plugin" ] || { echo "SKIP - missing: Qt's GTK platform theme (qt6-gtk-platformtheme)"; exit 77; }
 mkdir -p "$XDG_CONFIG_HOME"
 cp "$(dirname "$0")/fixtures/kdeglobals-breeze-dark" "$XDG_CONFIG_HOME/kdeglobals"
 

@@ -10,6 +10,7 @@ artifacts=$2
 mkdir -p "$artifacts"
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+needs sox:sox soxi:sox import:imagemagick
 servers_start
 
 # --- from a console: no usable screen is one line of ours and exit code 1, never

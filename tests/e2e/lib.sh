@@ -9,6 +9,19 @@ cleanup() { # (under set -e too: a process that has already ended is no failure)
     rm -rf "$work"
 }
 
+# --- what a test needs ------------------------------------------------------
+# needs COMMAND:PACKAGE...: a test whose tools are missing is skipped, with one
+# line naming them and their Debian packages (exit status 77, CTest's skip).
+needs() {
+    local pair missing=()
+    for pair in "$@"; do
+        command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair%%:*} (${pair#*:})")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "SKIP - missing: ${missing[*]}"
+    exit 77
+}
+
 # --- servers -----------------------------------------------------------------
 # On a desktop whose sound server is PipeWire, setup does not install the
 # PulseAudio daemon: there the same private server is PipeWire's own, its
@@ -65,6 +78,9 @@ openbox_start() { # log: a window manager on the test's display, once it manages
 # Starts a private Xvfb and sound server (null sink "e2e") in a folder of its
 # own, sets DISPLAY, HOME and the XDG folders there, and stops it all on exit.
 servers_start() {
+    needs Xvfb:xvfb xdotool:xdotool pactl:pulseaudio-utils parecord:pulseaudio-utils dbus-daemon:dbus
+    command -v pulseaudio >/dev/null || command -v pipewire-pulse >/dev/null ||
+        needs pulseaudio:pulseaudio
     work=$(mktemp -d)
     pids=()
     trap cleanup EXIT

@@ -11,6 +11,7 @@ app=$1
 sound_runs=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+needs sox:sox soxi:sox
 servers_start
 
 RIGHT=1.06 # seconds of sound in the success jingle

@@ -8,6 +8,7 @@ set -uo pipefail
 app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+needs openbox:openbox xprop:x11-utils xwininfo:x11-utils import:imagemagick
 servers_start
 openbox_start "$work/openbox.log"
 

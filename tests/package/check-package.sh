@@ -6,6 +6,13 @@
 # Usage: check-package.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1 source=$2
+# Missing tools skip the check (exit status 77), with one line naming them.
+missing=()
+for pair in desktop-file-validate:desktop-file-utils appstreamcli:appstream cpack:cmake dpkg-deb:dpkg \
+    dpkg-shlibdeps:dpkg-dev lintian:lintian file:file; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair%%:*} (${pair#*:})")
+done
+[ ${#missing[@]} -eq 0 ] || { echo "SKIP - missing: ${missing[*]}"; exit 77; }
 id=io.github.contarello.contarello
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
