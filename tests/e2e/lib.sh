@@ -157,6 +157,31 @@ record_start() { # sets rec_t0, the wall-clock time of the recording's first sam
     sleep 0.3
 }
 record_stop() { sleep "$1"; kill -INT "$rec"; wait "$rec" 2>/dev/null; }
+# A sound has ended when the server has no playback stream left. Waits for
+# one to start (3 s at most), then until none has been left for 0.15 s: a
+# verdict that cuts the one before drops a stream and starts the next within
+# that time.
+streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
+sound_done() {
+    local end=$((SECONDS + 3)) quiet=0
+    until [ "$(streams)" -gt 0 ]; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.02
+    done
+    end=$((SECONDS + 10))
+    while [ $quiet -lt 8 ] && [ $SECONDS -lt $end ]; do
+        if [ "$(streams)" -eq 0 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        sleep 0.02
+    done
+}
+# The program has opened its sound module and reached the server.
+sound_ready() {
+    for _ in $(seq 250); do
+        pactl list clients 2>/dev/null | grep -q 'application.name = "Contarello"' && return 0
+        sleep 0.02
+    done
+    return 1
+}
 sound_seconds() { # length of the recording between its first and last sound
     sox "$work/$1.wav" "$work/$1-trim.wav" silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse 2>/dev/null
     soxi -D "$work/$1-trim.wav" 2>/dev/null || echo 0

@@ -27,19 +27,20 @@ start_app "$app"
 read -r ox oy < <(origin "$main")
 exercise "$main" "$PLUS" 12 30
 type_keys "$main" 42
-sleep 1 # the sounds are readied after the first paint
+sound_ready # the sounds are readied after the first paint
 vai
 verdict=$(wait_window '^Risultato$' 5)
 check "42 to 12 + 30 opens Risultato" test -n "$verdict"
 # Moved aside, as a child would, so that it no longer covers "VAI".
 xdotool windowmove "$verdict" 0 0
-sleep 1.5
+sound_done
 
 # A burst of fresh verdicts, each cutting the one before: the last plays whole.
 record_start burst
 xdotool mousemove $((ox + ${VAI% *})) $((oy + ${VAI#* })) click --repeat 30 --delay 60 1
 burst_end=$(date +%s.%N)
-record_stop 1.8
+sound_done
+record_stop 0.1
 # The cut sounds run into each other: what counts is that sound goes on for
 # the whole jingle after the last click (the recorder starts late, if at all,
 # so this errs towards failing).
@@ -48,7 +49,8 @@ check "the last of 30 quick verdicts is heard whole (${after:-no} s of sound aft
     awk -v a="${after:-0}" -v r=$RIGHT 'BEGIN { exit !(a >= r - 0.1 && a <= r + 0.5) }'
 record_start after-burst
 vai
-record_stop 1.6
+sound_done
+record_stop 0.1
 check "the verdict after the burst is heard whole ($(lengths after-burst)s)" near "$(last_length after-burst)" $RIGHT 0.12
 
 # A wrong answer corrected at once: its sound is cut, the right one plays whole.
@@ -59,7 +61,8 @@ vai
 sleep 0.15
 type_keys "$main" 42
 vai
-record_stop 1.8
+sound_done
+record_stop 0.1
 len=$(last_length corrected)
 check "a wrong answer corrected at once ends in the whole success sound (${len:-nothing} s)" \
     awk -v l="${len:-0}" -v r=$RIGHT -v w=$WRONG 'BEGIN { exit !(l >= r - 0.08 && l <= r + w + 0.1) }'
@@ -75,7 +78,7 @@ check "the sound server is back" eval "pactl info >/dev/null"
 record_start restart
 for _ in $(seq 8); do
     vai
-    sleep 1.4
+    sound_done # its 0.15 s of silence after each sound let the recording tell them apart
 done
 record_stop 0.3
 heard=$(lengths restart)
@@ -91,12 +94,12 @@ for i in $(seq 50); do
         xdotool key BackSpace BackSpace type 41 # a wrong answer replaces 42
         vai
         expected+=($WRONG)
-        sleep 0.8
+        sound_done
     else
         xdotool type 42 # after a wrong answer the box holds "0" again
         vai
         expected+=($RIGHT)
-        sleep 1.4
+        sound_done
     fi
 done
 record_stop 0.3
