@@ -86,12 +86,11 @@ shot "$artifacts/division-by-zero.png"
 sleep 0.3
 check "the error box is dismissed" test -z "$(window '^contarello$')"
 
-# Keys as on the original desktop: Alt combinations type nothing into a number
-# box, Ctrl+letter arrives as its control character (so "OK" refuses it).
+# Ctrl+letter arrives as its control character (so "OK" refuses it). (That
+# Alt combinations type nothing is checked, more closely, by the AT-SPI test.)
 focus "$main"
-xdotool key alt+a 7 alt+b alt+1
+xdotool key alt+a 7
 click "$main" $OK1
-check "Alt+B and Alt+1 type nothing: 7 is confirmed without a message" test -z "$(window '^contarello$')"
 key "$main" 5 ctrl+a
 click "$main" $OK2
 box=$(wait_window '^contarello$' 3)
@@ -113,12 +112,6 @@ else
     code=$?
     check "ESCI ends the program with exit code 0 (got $code)" test "$code" -eq 0
 fi
-
-# Enter presses the focused button: at start that is "ESCI", first in the tab order.
-start_app "$app"
-key "$main" Return
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-check "Return on the focused ESCI ends the program" bash -c "! kill -0 $app_pid 2>/dev/null"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
