@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs into a scratch prefix and builds the Debian package, then checks
-# the desktop entry and AppStream data validate cleanly, every file is where
-# the desktop looks for it, and the package declares what the program needs.
+# Installs into a scratch prefix and builds the Debian package from the
+# source package, as scripts/package does, then checks the desktop entry and
+# AppStream data validate cleanly, every file is where the desktop looks for
+# it, and the package declares what the program needs.
 # Usage: check-package.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1 source=$2
 # Missing tools skip the check (exit status 77), with one line naming them.
 missing=()
-for pair in desktop-file-validate:desktop-file-utils appstreamcli:appstream cpack:cmake dpkg-deb:dpkg \
-    dpkg-shlibdeps:dpkg-dev lintian:lintian file:file; do
+for pair in desktop-file-validate:desktop-file-utils appstreamcli:appstream dpkg-deb:dpkg \
+    dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian file:file; do
     command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair%%:*} (${pair#*:})")
 done
 [ ${#missing[@]} -eq 0 ] || { echo "SKIP - missing: ${missing[*]}"; exit 77; }
@@ -36,7 +37,17 @@ for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for f in "${expected[@]}"; do check "cmake --install puts $f" test -f "$work/prefix/$f"; done
 
-(cd "$build" && cpack --config CPackConfig.cmake -B "$work/deb" >/dev/null) || { echo "FAIL - cpack"; exit 1; }
+# The source as it stands (what git ignores left out), built as Debian would;
+# its unit and window tests run elsewhere in the suite.
+mkdir -p "$work/deb/src"
+(cd "$source" && { git ls-files -z --cached --others --exclude-standard 2>/dev/null ||
+    find . \( -path ./build -o -path ./.git \) -prune -o -type f -print0; } |
+    xargs -0 -I{} sh -c '[ -e "{}" ] && printf "%s\0" "{}"' | tar --null -T - -cf -) | tar -xf - -C "$work/deb/src"
+if ! (cd "$work/deb/src" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck >"$work/deb/build.log" 2>&1); then
+    tail -n 20 "$work/deb/build.log"
+    echo "FAIL - dpkg-buildpackage"
+    exit 1
+fi
 deb=$(ls "$work"/deb/contarello_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./usr/||' >"$work/files"
 for f in "${expected[@]}"; do check "package holds $f" grep -qx "$f" "$work/files"; done
@@ -60,16 +71,6 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1
 lintian_status=$?
 sed 's/^/     lintian: /' "$work/lintian.txt" | grep -v 'running with root privileges'
 check "lintian finds no error or warning" test "$lintian_status" -eq 0
-# Without dpkg-shlibdeps cpack must fail, not build a package without its
-# library dependencies.
-mkdir "$work/path"
-for tool in /usr/bin/* /bin/*; do
-    [ "$(basename "$tool")" = dpkg-shlibdeps ] || ln -sf "$tool" "$work/path/" 2>/dev/null
-done
-(cd "$build" && PATH=$work/path cpack --config CPackConfig.cmake -B "$work/deb2" >"$work/cpack2.txt" 2>&1)
-cpack_status=$?
-check "cpack without dpkg-shlibdeps fails (status $cpack_status) and says why" \
-    bash -c "[ $cpack_status -ne 0 ] && grep -q dpkg-shlibdeps '$work/cpack2.txt' && ! ls '$work'/deb2/*.deb 2>/dev/null"
 check "package binary is stripped" bash -c "! file '$work/x/usr/bin/contarello' | grep -q 'not stripped'"
 
 echo "$passes passed, $failures failed"
