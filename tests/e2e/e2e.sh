@@ -83,7 +83,7 @@ check "7 : 0 opens the error box" test -n "$box"
 check "no verdict after 7 : 0" test -z "$(window '^Risultato$')"
 shot "$artifacts/division-by-zero.png"
 [ -n "$box" ] && key "$box" Return
-sleep 0.3
+wait_gone '^contarello$'
 check "the error box is dismissed" test -z "$(window '^contarello$')"
 
 # Ctrl+letter arrives as its control character (so "OK" refuses it). (That
@@ -96,7 +96,7 @@ click "$main" $OK2
 box=$(wait_window '^contarello$' 3)
 check "Ctrl+A is typed as a character: 5 and it is not a number" test -n "$box"
 [ -n "$box" ] && key "$box" Return
-sleep 0.3
+wait_gone '^contarello$'
 
 # Closing the exercise window while Risultato is open ends the program with 0.
 exercise "$main" "$DIV" 7 5

@@ -128,6 +128,10 @@ wait_window() { # regex [seconds]: prints the window id
     done
     return 1
 }
+wait_gone() { # regex [seconds]: until the window system shows no such window
+    local end=$((SECONDS + ${2:-5}))
+    while [ -n "$(window "$1")" ] && [ $SECONDS -lt $end ]; do sleep 0.05; done
+}
 origin() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'; }
 click() { # window x y (client coordinates)
     local ox oy

@@ -32,7 +32,7 @@ pids+=($app_pid)
 for _ in $(seq 200); do requests set_title | grep -q 'esercizi' && break; sleep 0.05; done
 check "the exercise window appears with its title" grep -q '"Contarello - esercizi"' <(requests set_title)
 check "its app id is the menu entry's" grep -qx 'set_app_id("io.github.contarello.contarello")' <(requests set_app_id)
-sleep 1 # the sounds are readied after the first paint
+sound_ready # the sounds are readied after the first paint
 
 # Keys go to the compositor's window under the pointer, then to the focused client.
 xdotool mousemove 400 300

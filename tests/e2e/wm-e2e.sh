@@ -59,7 +59,7 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 check "the exercise window comes in front of the open verdict window" test "$(on_top)" = "$main"
 xdotool windowactivate --sync "$verdict" 2>/dev/null
 xdotool key Return
-sleep 0.4
+wait_gone '^Risultato$'
 check "Return on its focused button closes Risultato" test -z "$(window '^Risultato$')"
 
 # A refusal's message box, with no parent window: centred on the screen too,
