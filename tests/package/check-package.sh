@@ -39,10 +39,7 @@ for f in "${expected[@]}"; do check "cmake --install puts $f" test -f "$work/pre
 
 # The source as it stands (what git ignores left out), built as Debian would;
 # its unit and window tests run elsewhere in the suite.
-mkdir -p "$work/deb/src"
-(cd "$source" && { git ls-files -z --cached --others --exclude-standard 2>/dev/null ||
-    find . \( -path ./build -o -path ./.git \) -prune -o -type f -print0; } |
-    xargs -0 -I{} sh -c '[ -e "{}" ] && printf "%s\0" "{}"' | tar --null -T - -cf -) | tar -xf - -C "$work/deb/src"
+"$source/scripts/copy-source" "$work/deb/src"
 if ! (cd "$work/deb/src" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -Pnocheck >"$work/deb/build.log" 2>&1); then
     tail -n 20 "$work/deb/build.log"
     echo "FAIL - dpkg-buildpackage"
