@@ -9,14 +9,14 @@ app=$1
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 needs openbox:openbox setxkbmap:x11-xkb-utils dbus-send:dbus
-/usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "SKIP - missing: pyatspi (python3-pyatspi)"; exit 77; }
+/usr/bin/python3 -c "import pyatspi" 2>/dev/null || skip_missing "pyatspi (python3-pyatspi)"
 servers_start
 
 launcher=
 for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
     [ -x "$f" ] && launcher=$f && break
 done
-[ -n "$launcher" ] || { echo "SKIP - missing: at-spi-bus-launcher (at-spi2-core)"; exit 77; }
+[ -n "$launcher" ] || skip_missing "at-spi-bus-launcher (at-spi2-core)"
 
 session_bus_start "$work/a11y-session-bus" "$work/a11y.log"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/a11y-session-bus

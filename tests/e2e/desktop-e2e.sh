@@ -16,7 +16,7 @@ servers_start
 openbox_start "$work/openbox.log"
 
 gtk_plugin=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n1)
-[ -n "$gtk_plugin" ] || { echo "SKIP - missing: Qt's GTK platform theme (qt6-gtk-platformtheme)"; exit 77; }
+[ -n "$gtk_plugin" ] || skip_missing "Qt's GTK platform theme (qt6-gtk-platformtheme)"
 mkdir -p "$XDG_CONFIG_HOME"
 cp "$(dirname "$0")/fixtures/kdeglobals-breeze-dark" "$XDG_CONFIG_HOME/kdeglobals"
 
@@ -62,7 +62,7 @@ run() { # name, then the environment of the desktop
     verdict=$(wait_window '^Risultato$' 5)
     [ -n "$verdict" ] && $shoot "$verdict" "$work/$name-verdict.png" "$work/default-verdict.png"
     xdotool key Return
-    for _ in $(seq 40); do [ -z "$(window '^Risultato$')" ] && break; sleep 0.05; done
+    wait_gone '^Risultato$' 2
     press "$main" alt+s x alt+o
     box=$(wait_window '^contarello$' 5)
     [ -n "$box" ] && $shoot "$box" "$work/$name-box.png" "$work/default-box.png"

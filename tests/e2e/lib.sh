@@ -10,17 +10,8 @@ cleanup() { # (under set -e too: a process that has already ended is no failure)
 }
 
 # --- what a test needs ------------------------------------------------------
-# needs COMMAND:PACKAGE...: a test whose tools are missing is skipped, with one
-# line naming them and their Debian packages (exit status 77, CTest's skip).
-needs() {
-    local pair missing=()
-    for pair in "$@"; do
-        command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair%%:*} (${pair#*:})")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "SKIP - missing: ${missing[*]}"
-    exit 77
-}
+# shellcheck source=../needs.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
 
 # --- servers -----------------------------------------------------------------
 # On a desktop whose sound server is PipeWire, setup does not install the

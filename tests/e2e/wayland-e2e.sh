@@ -12,7 +12,7 @@ sound_runs=$2
 . "$(dirname "$0")/lib.sh"
 needs weston:weston sox:sox soxi:sox
 ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-    { echo "SKIP - missing: Qt's Wayland platform plugin (qt6-wayland)"; exit 77; }
+    skip_missing "Qt's Wayland platform plugin (qt6-wayland)"
 servers_start
 
 weston --backend=x11-backend.so --width=800 --height=600 --socket=wayland-e2e --idle-time=0 --no-config \

@@ -72,7 +72,7 @@ for attempt in 1 2 3 4; do
     [ -n "$box" ] || break
     check "the message box is centred by its frame ($attempt)" centred "$box" "message box"
     xdotool key Return
-    for _ in $(seq 40); do [ -z "$(window '^contarello$')" ] && break; sleep 0.05; done
+    wait_gone '^contarello$' 2
 done
 
 echo "$passes passed, $failures failed"

@@ -7,13 +7,10 @@
 # Usage: check-package.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1 source=$2
-# Missing tools skip the check (exit status 77), with one line naming them.
-missing=()
-for pair in desktop-file-validate:desktop-file-utils appstreamcli:appstream dpkg-deb:dpkg \
-    dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian file:file; do
-    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair%%:*} (${pair#*:})")
-done
-[ ${#missing[@]} -eq 0 ] || { echo "SKIP - missing: ${missing[*]}"; exit 77; }
+# shellcheck source=../needs.sh
+. "$(dirname "$0")/../needs.sh"
+needs desktop-file-validate:desktop-file-utils appstreamcli:appstream dpkg-deb:dpkg \
+    dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian file:file
 id=io.github.contarello.contarello
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
