@@ -40,9 +40,9 @@ struct Windows
     {
         form1.setVerdictWindow(&form2);
         form1.show();
-        QApplication::setActiveWindow(&form1);
-        if (!QTest::qWaitForWindowExposed(&form1))
-            std::fprintf(stderr, "the exercise window was not exposed\n");
+        form1.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form1))
+            std::fprintf(stderr, "the exercise window was not active\n");
         form2.preload();
         platform::warmFonts(&form1);
     }

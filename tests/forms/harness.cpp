@@ -30,7 +30,7 @@ Windows::Windows()
 {
     form1.setVerdictWindow(&form2);
     form1.show();
-    QApplication::setActiveWindow(&form1);
+    form1.activateWindow();
     if (!QTest::qWaitForWindowActive(&form1))
         qWarning("exercise window not active");
 }
@@ -62,11 +62,20 @@ void clickOn(QWidget *widget)
     clickAt(window, widget->mapTo(window, widget->rect().center()));
 }
 
+void activate(QWidget *window)
+{
+    // A closed window cannot become active; keys are sent to it all the same.
+    if (!window->isVisible() || window->isActiveWindow())
+        return;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("%s not active", qPrintable(window->objectName()));
+}
+
 void typeInto(QWidget *window, const QString &keys)
 {
     for (const char32_t c : keys.toUcs4()) {
-        if (!window->isActiveWindow())
-            QApplication::setActiveWindow(window);
+        activate(window);
         QWidget *target = window->focusWidget() ? window->focusWidget() : window;
         switch (c) {
         case 8:

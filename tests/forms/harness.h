@@ -56,6 +56,8 @@ struct Windows
 void clickAt(QWidget *window, QPoint pos);
 // Clicks where widget stands in its window: hidden or covered, the click lands elsewhere.
 void clickOn(QWidget *widget);
+// Makes window the active one, as a click on it would, and waits for it.
+void activate(QWidget *window);
 // Types each character of keys into the focused control of window (\b is Backspace,
 // \r Enter, \x1b Escape, \t Tab).
 void typeInto(QWidget *window, const QString &keys);

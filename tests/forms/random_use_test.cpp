@@ -170,7 +170,7 @@ private:
     void hold(char32_t c)
     {
         // A key held down: one press, then auto-repeated presses, one release.
-        QApplication::setActiveWindow(&w_.form1);
+        activate(&w_.form1);
         QWidget *target = w_.form1.focusWidget() ? w_.form1.focusWidget() : &w_.form1;
         const QString text = QString::fromUcs4(&c, 1);
         const Qt::Key code = c == 8 ? Qt::Key_Backspace : Qt::Key_unknown;
@@ -327,12 +327,14 @@ private slots:
         QStringList steps;
         for (const Event &e : shortest)
             steps << describe(e);
-        QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3\nshortest reproduction (%4 events):\n  %5")
-                             .arg(seed)
-                             .arg(at)
-                             .arg(why)
-                             .arg(shortest.size())
-                             .arg(steps.join(QStringLiteral("\n  ")))));
+        const QString failure
+            = QStringLiteral("seed %1, event %2: %3\nshortest reproduction (%4 events):\n  %5")
+                  .arg(seed)
+                  .arg(at)
+                  .arg(why)
+                  .arg(shortest.size())
+                  .arg(steps.join(QStringLiteral("\n  ")));
+        QFAIL(qPrintable(failure));
     }
 };
 
