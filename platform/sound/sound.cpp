@@ -57,10 +57,11 @@ bool SoundPlayer::load(const QString &modulePath)
     if (!entry)
         return refuse(QStringLiteral("no symbol " CONTARELLO_SOUND_ENTRY));
     const ContarelloSoundModule *module = entry();
-    if (!module || module->interfaceVersion != CONTARELLO_SOUND_INTERFACE)
-        return refuse(QStringLiteral("interface version %1, %2 expected")
-                          .arg(module ? module->interfaceVersion : 0)
-                          .arg(CONTARELLO_SOUND_INTERFACE));
+    if (!module || module->interfaceVersion != CONTARELLO_SOUND_INTERFACE) {
+        const int version = module ? module->interfaceVersion : 0;
+        return refuse(
+            QStringLiteral("interface version %1, %2 expected").arg(version).arg(CONTARELLO_SOUND_INTERFACE));
+    }
     std::vector<ContarelloSoundClip> clips;
     for (int id = 1; id <= kSounds; ++id) {
         QFile wav(QStringLiteral(":/contarello/sound%1.wav").arg(id));

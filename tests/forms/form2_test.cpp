@@ -232,12 +232,10 @@ private slots:
         Windows w;
         play(w, "+|1|OK1|1|OK2|2|VAI");
         const QPoint centre = w.form2.screen()->availableGeometry().center();
-        QVERIFY2((w.form2.geometry().center() - centre).manhattanLength() <= 10,
-            qPrintable(QStringLiteral("%1,%2 vs %3,%4")
-                           .arg(w.form2.geometry().center().x())
-                           .arg(w.form2.geometry().center().y())
-                           .arg(centre.x())
-                           .arg(centre.y())));
+        const QPoint at = w.form2.geometry().center();
+        const QString where
+            = QStringLiteral("%1,%2 vs %3,%4").arg(at.x()).arg(at.y()).arg(centre.x()).arg(centre.y());
+        QVERIFY2((at - centre).manhattanLength() <= 10, qPrintable(where));
         clickOn(w.f2("Button1"));
         w.form2.move(20, 30);
         play(w, "VAI");

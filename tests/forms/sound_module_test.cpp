@@ -96,10 +96,9 @@ private slots:
                 while (start >= width && bytes[start - width] >= ' ' && bytes[start - width] <= '~'
                     && (width == 1 || bytes[start - 1] == 0))
                     start -= width;
-                const QString text = width == 1
-                    ? QString::fromLatin1(bytes.mid(start, at - start))
-                    : QString::fromUtf16(
-                        reinterpret_cast<const char16_t *>(bytes.constData() + start), (at - start) / 2);
+                const auto *utf16 = reinterpret_cast<const char16_t *>(bytes.constData() + start);
+                const QString text = width == 1 ? QString::fromLatin1(bytes.mid(start, at - start))
+                                                : QString::fromUtf16(utf16, (at - start) / 2);
                 QVERIFY2(!text.startsWith(QLatin1Char('/')), qPrintable(text + name));
                 ++found;
             }
