@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QShowEvent>
 
 namespace platform {
 
@@ -17,18 +16,22 @@ QString applicationTitle()
 
 namespace {
 // Qt places a box without a parent by its own guess at the frame; centred here
-// like the program's windows, once its size is known.
+// like the program's windows. Sized and placed before Qt creates the window,
+// so that it is created on the screen it belongs to: a window moved to
+// another screen between its creation and its showing loses its size on
+// Qt 6.8's offscreen platform, and nothing is gained by moving it later.
 class CentredBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
 
-protected:
-    void showEvent(QShowEvent *event) override
+    void setVisible(bool visible) override
     {
-        QMessageBox::showEvent(event);
-        if (!event->spontaneous())
+        if (visible && !isVisible()) {
+            adjustSize();
             centreOnScreen(this);
+        }
+        QMessageBox::setVisible(visible);
     }
 };
 
