@@ -19,8 +19,12 @@ passes=0
 check() {
     if "${@:2}"; then echo "ok   - $1"; passes=$((passes + 1)); else echo "FAIL - $1"; failures=$((failures + 1)); fi
 }
-quiet_valid() { # validator output must be empty of warnings and errors
-    ! "$@" 2>&1 | grep -E '^(W|E):|warning|error' >&2
+quiet_valid() { # the validator passes and says no warning or error
+    local out status
+    out=$("$@" 2>&1)
+    status=$?
+    [ -z "$out" ] || sed 's/^/     /' <<<"$out"
+    [ $status -eq 0 ] && ! grep -qE '^(W|E):|warning|error' <<<"$out"
 }
 
 check "desktop entry validates" quiet_valid desktop-file-validate "$source/resources/desktop/$id.desktop"
