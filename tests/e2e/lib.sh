@@ -60,8 +60,18 @@ session_bus_start() { # socket log: a private session bus, listening on socket
     pids+=($!)
     for _ in $(seq 100); do [ -S "$1" ] && break; sleep 0.05; done
 }
-openbox_start() { # log: a window manager on the test's display, once it manages it
-    openbox --sm-disable >>"$1" 2>&1 &
+openbox_start() { wm_start openbox "$1"; }
+wm_start() { # openbox|xfwm4 log: that window manager on the test's display, once it manages it
+    case $1 in
+    openbox) openbox --sm-disable >>"$2" 2>&1 & ;;
+    xfwm4)
+        # Xfce's settings daemon answers on the session bus: a private one,
+        # never the desktop's. No accessibility bridge in the window manager.
+        session_bus_start "$work/wm-bus" "$2"
+        DBUS_SESSION_BUS_ADDRESS=unix:path=$work/wm-bus NO_AT_BRIDGE=1 \
+            xfwm4 --compositor=off --sm-client-disable >>"$2" 2>&1 &
+        ;;
+    esac
     pids+=($!)
     for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
 }

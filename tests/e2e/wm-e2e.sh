@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program under a real window manager (openbox in its own Xvfb):
-# both windows centred by their outer size, frame included, and the keyboard
-# alone pressing each kind of button.
-# Usage: wm-e2e.sh CONTARELLO_BINARY
+# The real program under a real window manager (openbox, or Xfce's xfwm4 as
+# on FUSS's school desktops, in its own Xvfb): both windows centred by their
+# outer size, frame included, the verdict window taking the keyboard and
+# giving it back, and the keyboard alone pressing each kind of button.
+# Usage: wm-e2e.sh CONTARELLO_BINARY [openbox|xfwm4]
 set -uo pipefail
-app=$1
+app=$1 wm=${2:-openbox}
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-needs openbox:openbox xprop:x11-utils xwininfo:x11-utils import:imagemagick
+needs "$wm:$wm" xprop:x11-utils xwininfo:x11-utils import:imagemagick
 servers_start
-openbox_start "$work/openbox.log"
+wm_start "$wm" "$work/wm.log"
+echo "     window manager: $wm"
 
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 # The outer rectangle of a window as the window manager framed it: x y w h.
@@ -45,12 +47,28 @@ check "Alt+A shows the first number box" test "$(colour_at "$main" "$px" "$py")"
 press "$main" Tab KP_Enter
 check "keypad Enter on the focused Cancella clears the exercise" test "$(colour_at "$main" "$px" "$py")" = "#FFB7B7"
 
-# The verdict window: centred by its frame the first time, its button pressed by Enter.
+# The verdict window: centred by its frame the first time, taking the keyboard
+# itself, closed by Enter on its button, the keyboard back in the exercise.
+active() { # window id [seconds]: until it is the active window
+    local end=$((SECONDS + ${2:-5}))
+    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.05
+    done
+}
 press "$main" alt+a 2 alt+o 3 alt+o 5 alt+v
 verdict=$(wait_window '^Risultato$' 5)
 check "5 to 2 + 3 opens Risultato" test -n "$verdict"
 [ -n "$verdict" ] && check "the verdict window is centred by its frame" centred "$verdict" "verdict window"
+check "the verdict window takes the keyboard" active "$verdict"
+xdotool key Return
+wait_gone '^Risultato$'
+check "Return on its focused button closes Risultato" test -z "$(window '^Risultato$')"
+check "the keyboard goes back to the exercise window" active "$main"
+
 # Not kept above the exercise window: the child can bring that to the front.
+press "$main" alt+v
+verdict=$(wait_window '^Risultato$' 5)
 on_top() { # the topmost of our two windows, by the window manager's stacking order
     xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -E '^0x' |
         while read -r id; do case $((id)) in "$main" | "$verdict") echo $((id)) ;; esac; done | tail -n1
@@ -60,7 +78,6 @@ check "the exercise window comes in front of the open verdict window" test "$(on
 xdotool windowactivate --sync "$verdict" 2>/dev/null
 xdotool key Return
 wait_gone '^Risultato$'
-check "Return on its focused button closes Risultato" test -z "$(window '^Risultato$')"
 
 # A refusal's message box, with no parent window: centred on the screen too,
 # every time (for a moment after it is framed, Qt's idea of its frame is wrong,
