@@ -58,12 +58,14 @@ bool sharedObjectIsWhole(const std::string &path, std::string *why)
     if (h.e_phentsize != sizeof(ElfW(Phdr))
         || !inside(h.e_phoff, std::uint64_t(h.e_phnum) * h.e_phentsize, size))
         return fail(why, "program headers cut off");
-    std::vector<ElfW(Phdr)> segments(h.e_phnum);
+    // (a name of its own: clang-format lays the macro out differently by version)
+    using ProgramHeader = ElfW(Phdr);
+    std::vector<ProgramHeader> segments(h.e_phnum);
     in.seekg(static_cast<std::streamoff>(h.e_phoff));
     if (!in.read(reinterpret_cast<char *>(segments.data()),
-            static_cast<std::streamsize>(segments.size() * sizeof(ElfW(Phdr)))))
+            static_cast<std::streamsize>(segments.size() * sizeof(ProgramHeader))))
         return fail(why, "program headers cut off");
-    for (const ElfW(Phdr) & p : segments)
+    for (const ProgramHeader &p : segments)
         if (p.p_type == PT_LOAD && !inside(p.p_offset, p.p_filesz, size))
             return fail(why, "truncated: a loadable segment lies past its end");
     if (h.e_shnum != 0

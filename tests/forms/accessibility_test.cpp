@@ -173,6 +173,12 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, name);
         Windows w;
+        // As a screen reader meets it: shown (Qt 6.11 names a window only once
+        // it has been shown, and one never shown is not in the tree).
+        if (widget == QLatin1String("TForm2")) {
+            play(w, "+|1|OK1|1|OK2|2|VAI");
+            QVERIFY(w.form2.isVisible());
+        }
         QWidget *target = widget == QLatin1String("TForm1") ? &w.form1
             : widget == QLatin1String("TForm2")             ? static_cast<QWidget *>(&w.form2)
                                                             : w.f1(widget.toLatin1().constData());
