@@ -11,7 +11,8 @@ sound_runs=$2
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 needs weston:weston sox:sox soxi:sox
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+# (libqwayland-generic.so up to Qt 6.8, libqwayland.so since)
+compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland*.so' >/dev/null ||
     skip_missing "Qt's Wayland platform plugin (qt6-wayland)"
 servers_start
 
