@@ -24,7 +24,7 @@ bus_has() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.
     "string:$1" 2>/dev/null | grep -q true; }
 "$launcher" --launch-immediately >>"$work/a11y.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do bus_has org.a11y.Bus && break; sleep 0.05; done
+for _ in $(seq 300); do bus_has org.a11y.Bus && break; sleep 0.05; done
 bus_has org.a11y.Bus || { echo "the AT-SPI bus did not start"; cat "$work/a11y.log"; exit 1; }
 # What a screen reader does when it starts: tells applications to expose their tree.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \

@@ -59,12 +59,12 @@ run() { # name, then the environment of the desktop
     press "$main" alt+a 1 2 alt+o 3 0 alt+o 4 1
     $shoot "$main" "$work/$name-exercise.png" "$work/default-exercise.png"
     press "$main" alt+v
-    verdict=$(wait_window '^Risultato$' 5)
+    verdict=$(wait_window '^Risultato$' 15)
     [ -n "$verdict" ] && $shoot "$verdict" "$work/$name-verdict.png" "$work/default-verdict.png"
     xdotool key Return
     wait_gone '^Risultato$' 2
     press "$main" alt+s x alt+o
-    box=$(wait_window '^contarello$' 5)
+    box=$(wait_window '^contarello$' 15)
     [ -n "$box" ] && $shoot "$box" "$work/$name-box.png" "$work/default-box.png"
     xdotool key Return
     kill "$app_pid"

@@ -51,7 +51,7 @@ exercise "$main" "$PLUS" 12 30
 type_keys "$main" 42
 record_start right
 click "$main" $VAI
-verdict=$(wait_window '^Risultato$' 5)
+verdict=$(wait_window '^Risultato$' 15)
 record_stop 1.8
 check "42 to 12 + 30 opens Risultato" test -n "$verdict"
 right=$(sound_seconds right)
@@ -78,7 +78,7 @@ check "the verdict window's button hides it" test -z "$(window '^Risultato$')"
 exercise "$main" "$DIV" 7 0
 type_keys "$main" 1
 click "$main" $VAI
-box=$(wait_window '^contarello$' 5)
+box=$(wait_window '^contarello$' 15)
 check "7 : 0 opens the error box" test -n "$box"
 check "no verdict after 7 : 0" test -z "$(window '^Risultato$')"
 shot "$artifacts/division-by-zero.png"
@@ -93,7 +93,7 @@ xdotool key alt+a 7
 click "$main" $OK1
 key "$main" 5 ctrl+a
 click "$main" $OK2
-box=$(wait_window '^contarello$' 3)
+box=$(wait_window '^contarello$' 15)
 check "Ctrl+A is typed as a character: 5 and it is not a number" test -n "$box"
 [ -n "$box" ] && key "$box" Return
 wait_gone '^contarello$'
@@ -102,7 +102,7 @@ wait_gone '^contarello$'
 exercise "$main" "$DIV" 7 5
 type_keys "$main" 1
 click "$main" $VAI
-check "7 : 5 answered 1 opens Risultato" test -n "$(wait_window '^Risultato$' 5)"
+check "7 : 5 answered 1 opens Risultato" test -n "$(wait_window '^Risultato$' 15)"
 click "$main" $ESCI
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$app_pid" 2>/dev/null; then

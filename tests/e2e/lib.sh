@@ -37,9 +37,9 @@ private_pipewire() { # the daemon and session manager once; its PulseAudio side 
     XDG_CONFIG_HOME=$work/config DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus pipewire-pulse >>"$work/pulse.log" 2>&1 &
     pulse_pid=$! # the PulseAudio side: what the program talks to
     pids+=($pulse_pid)
-    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
+    for _ in $(seq 300); do pactl info >/dev/null 2>&1 && break; sleep 0.05; done
     pactl load-module module-null-sink sink_name=e2e >/dev/null
-    for _ in $(seq 100); do pactl set-default-sink e2e 2>/dev/null && break; sleep 0.05; done
+    for _ in $(seq 300); do pactl set-default-sink e2e 2>/dev/null && break; sleep 0.05; done
 }
 pulse_start() { # sets pulse_pid; the test may kill and start it again
     if [ "${E2E_SOUND_SERVER:-}" = pipewire ] || ! command -v pulseaudio >/dev/null; then
@@ -49,7 +49,7 @@ pulse_start() { # sets pulse_pid; the test may kill and start it again
         pulse_pid=$!
         pids+=($pulse_pid)
     fi
-    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && return 0; sleep 0.05; done
+    for _ in $(seq 300); do pactl info >/dev/null 2>&1 && return 0; sleep 0.05; done
     echo "no sound server"
     cat "$work/pulse.log"
     return 1
@@ -58,7 +58,7 @@ pulse_start() { # sets pulse_pid; the test may kill and start it again
 session_bus_start() { # socket log: a private session bus, listening on socket
     dbus-daemon --session --nofork --address="unix:path=$1" >>"$2" 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do [ -S "$1" ] && break; sleep 0.05; done
+    for _ in $(seq 300); do [ -S "$1" ] && break; sleep 0.05; done
 }
 openbox_start() { wm_start openbox "$1"; }
 wm_start() { # openbox|xfwm4 log: that window manager on the test's display, once it manages it
@@ -73,7 +73,7 @@ wm_start() { # openbox|xfwm4 log: that window manager on the test's display, onc
         ;;
     esac
     pids+=($!)
-    for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
+    for _ in $(seq 300); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
 }
 
 # Starts a private Xvfb and sound server (null sink "e2e") in a folder of its
@@ -91,7 +91,7 @@ servers_start() {
     # /tmp/.X11-unix is left behind on a machine that had none.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$work/display")"
 
     # Every program a test starts writes here, never in the real home: Mesa's

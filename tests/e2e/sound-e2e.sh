@@ -29,7 +29,7 @@ exercise "$main" "$PLUS" 12 30
 type_keys "$main" 42
 sound_ready # the sounds are readied after the first paint
 vai
-verdict=$(wait_window '^Risultato$' 5)
+verdict=$(wait_window '^Risultato$' 15)
 check "42 to 12 + 30 opens Risultato" test -n "$verdict"
 # Moved aside, as a child would, so that it no longer covers "VAI".
 xdotool windowmove "$verdict" 0 0

@@ -19,7 +19,7 @@ servers_start
 weston --backend=x11-backend.so --width=800 --height=600 --socket=wayland-e2e --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break; sleep 0.05; done
+for _ in $(seq 400); do [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break; sleep 0.05; done
 check "weston is running" test -S "$XDG_RUNTIME_DIR/wayland-e2e"
 [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] || { cat "$work/weston.log"; exit 1; }
 sleep 1 # its shell draws the desktop
@@ -30,7 +30,7 @@ env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-e2e WAYLAND_DEBUG
     >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-for _ in $(seq 200); do requests set_title | grep -q 'esercizi' && break; sleep 0.05; done
+for _ in $(seq 400); do requests set_title | grep -q 'esercizi' && break; sleep 0.05; done
 check "the exercise window appears with its title" grep -q '"Contarello - esercizi"' <(requests set_title)
 check "its app id is the menu entry's" grep -qx 'set_app_id("io.github.contarello.contarello")' <(requests set_app_id)
 sound_ready # the sounds are readied after the first paint

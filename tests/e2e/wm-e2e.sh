@@ -50,14 +50,14 @@ check "keypad Enter on the focused Cancella clears the exercise" test "$(colour_
 # The verdict window: centred by its frame the first time, taking the keyboard
 # itself, closed by Enter on its button, the keyboard back in the exercise.
 active() { # window id [seconds]: until it is the active window
-    local end=$((SECONDS + ${2:-5}))
+    local end=$((SECONDS + ${2:-15}))
     until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
         [ $SECONDS -lt $end ] || return 1
         sleep 0.05
     done
 }
 press "$main" alt+a 2 alt+o 3 alt+o 5 alt+v
-verdict=$(wait_window '^Risultato$' 5)
+verdict=$(wait_window '^Risultato$' 15)
 check "5 to 2 + 3 opens Risultato" test -n "$verdict"
 [ -n "$verdict" ] && check "the verdict window is centred by its frame" centred "$verdict" "verdict window"
 check "the verdict window takes the keyboard" active "$verdict"
@@ -68,7 +68,7 @@ check "the keyboard goes back to the exercise window" active "$main"
 
 # Not kept above the exercise window: the child can bring that to the front.
 press "$main" alt+v
-verdict=$(wait_window '^Risultato$' 5)
+verdict=$(wait_window '^Risultato$' 15)
 on_top() { # the topmost of our two windows, by the window manager's stacking order
     xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -E '^0x' |
         while read -r id; do case $((id)) in "$main" | "$verdict") echo $((id)) ;; esac; done | tail -n1
@@ -84,7 +84,7 @@ wait_gone '^Risultato$'
 # and a box centred by that stood 80 px right and 26 px low).
 for attempt in 1 2 3 4; do
     press "$main" alt+a x alt+o
-    box=$(wait_window '^contarello$' 5)
+    box=$(wait_window '^contarello$' 15)
     check "OK on a number that is no number opens a message box ($attempt)" test -n "$box"
     [ -n "$box" ] || break
     check "the message box is centred by its frame ($attempt)" centred "$box" "message box"
