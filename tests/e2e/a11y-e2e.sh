@@ -29,7 +29,7 @@ bus_has org.a11y.Bus || { echo "the AT-SPI bus did not start"; cat "$work/a11y.l
 # What a screen reader does when it starts: tells applications to expose their tree.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
-openbox_start "$work/a11y.log"
+wm_start openbox "$work/a11y.log"
 # A child's keyboard in Italy: AltGr types @ # [ ] and the euro sign. setxkbmap
 # answers 0 even when the layout does not hold, so the test asks the server.
 setxkbmap -layout it

@@ -13,7 +13,7 @@ app=$1
 . "$(dirname "$0")/lib.sh"
 needs openbox:openbox import:imagemagick compare:imagemagick
 servers_start
-openbox_start "$work/openbox.log"
+wm_start openbox "$work/openbox.log"
 
 gtk_plugin=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/dev/null | head -n1)
 [ -n "$gtk_plugin" ] || skip_missing "Qt's GTK platform theme (qt6-gtk-platformtheme)"

@@ -60,7 +60,6 @@ session_bus_start() { # socket log: a private session bus, listening on socket
     pids+=($!)
     for _ in $(seq 300); do [ -S "$1" ] && break; sleep 0.05; done
 }
-openbox_start() { wm_start openbox "$1"; }
 wm_start() { # openbox|xfwm4 log: that window manager on the test's display, once it manages it
     case $1 in
     openbox) openbox --sm-disable >>"$2" 2>&1 & ;;
