@@ -10,12 +10,9 @@
 
 #include <QApplication>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -71,8 +68,7 @@ int main(int argc, char *argv[])
 {
     if (answeredFromConsole(argc, argv))
         return 0;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (!platform::screenConfigured()) {
         std::fputs("contarello: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)\n",
             stderr);
         return 1;
@@ -82,13 +78,9 @@ int main(int argc, char *argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     qtHandler = qInstallMessageHandler(holdStartupMessage);
-    // Fontconfig reads its configuration and caches when the first font is
-    // resolved: 6 ms that stood between the application and the forms. Read
-    // on a thread of their own while Qt connects to the display, they are
-    // ready by the time the forms are built. (Fontconfig is thread-safe.)
-    std::thread fontconfig([] { FcInit(); });
+    platform::FontWarmup fonts;
     QApplication app(qtArgc, qtArgv);
-    fontconfig.join();
+    fonts.join();
     qInstallMessageHandler(qtHandler);
     for (const auto &[type, message] : heldMessages) {
         // A console without a login session (su, ssh -T) has no runtime

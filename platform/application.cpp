@@ -6,13 +6,48 @@
 #include "guard.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPalette>
 #include <QTimer>
 #include <QWidget>
 
+#ifndef Q_OS_WIN
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace platform {
+
+bool screenConfigured()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#endif
+}
+
+FontWarmup::FontWarmup()
+{
+#ifndef Q_OS_WIN
+    // (Fontconfig is thread-safe.) Windows has nothing to read ahead.
+    thread_ = std::thread([] { FcInit(); });
+#endif
+}
+
+FontWarmup::~FontWarmup()
+{
+    join();
+}
+
+void FontWarmup::join()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
 
 namespace {
 // The classic desktop's default system colours: what the forms mean by the
@@ -50,6 +85,29 @@ QPalette classicPalette()
     }
     return p;
 }
+
+// The forms name the original desktop's fonts. Where a machine lacks one, its
+// stand-in takes its place (Qt looks at substitutes only for a family it does
+// not have): Liberation Sans, Arial's metric twin, for "Arial" and "MS Sans
+// Serif" on Linux, and Comic Neue for "Balloon" everywhere. Windows has the
+// first two itself (its "MS Sans Serif" comes in exactly the forms' sizes);
+// one without them gets Arial's, or Liberation Sans. Comic Neue
+// travels with the Windows program, in the fonts folder beside it.
+void installFonts()
+{
+#ifdef Q_OS_WIN
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString &file :
+        fonts.entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"), {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+#else
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#endif
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Balloon"), QStringLiteral("Comic Neue"));
+}
 } // namespace
 
 void initApplication(QApplication &app)
@@ -58,7 +116,8 @@ void initApplication(QApplication &app)
     // the system colours and the dialogs' font ("MS Sans Serif" 11 px).
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(classicPalette());
-    QFont font(QStringLiteral("Liberation Sans"));
+    installFonts();
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);
     const std::string path = QCoreApplication::applicationFilePath().toStdString();

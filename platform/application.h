@@ -4,11 +4,33 @@
 // The application's set-up and the work deferred past its first frame.
 
 #include <functional>
+#include <thread>
 
 class QApplication;
 class QWidget;
 
 namespace platform {
+
+// Whether the environment names any screen to open. Qt would end the process
+// with abort() on none; false lets the program say so in one line first.
+// (On Windows there is always the desktop.)
+bool screenConfigured();
+
+// Reads the font system's configuration and caches on a thread of its own
+// while Qt connects to the display: 6 ms that would otherwise stand between
+// the application and the forms. Join before the forms are built.
+class FontWarmup
+{
+public:
+    FontWarmup();
+    ~FontWarmup();
+    FontWarmup(const FontWarmup &) = delete;
+    FontWarmup &operator=(const FontWarmup &) = delete;
+    void join();
+
+private:
+    std::thread thread_;
+};
 
 // Style, title (from the executable's name) and desktop name of the program.
 void initApplication(QApplication &app);

@@ -18,6 +18,9 @@ for size in 16 22 24 32 48 64 128 256; do
         -define png:exclude-chunks=date,time "PNG32:icons/${size}x${size}/io.github.contarello.contarello.png"
 done
 
+# The Windows program's icon: the same drawings, from 16 to 256 pixels.
+convert icons/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/io.github.contarello.contarello.png contarello.ico
+
 # Logo: 88 x 32, readable at that size, and drawn again at twice the size for
 # high-density screens (Qt picks "@2x" by itself).
 logo() { # scale file

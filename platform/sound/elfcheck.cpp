@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "elfcheck.h"
+#include "modulecheck.h"
 
 #include <elf.h>
 #include <link.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound.h"
 
-#include "elfcheck.h"
+#include "modulecheck.h"
 #include "soundbackend.h"
 
 #include <QCoreApplication>
@@ -48,7 +48,12 @@ bool SoundPlayer::load(const QString &modulePath)
     if (!QFile::exists(modulePath))
         return refuse(QStringLiteral("not found"));
     std::string why;
-    if (!sharedObjectIsWhole(QFile::encodeName(modulePath).toStdString(), &why))
+#ifdef Q_OS_WIN
+    const std::string checkedPath = modulePath.toStdString(); // UTF-8, as the check reads it
+#else
+    const std::string checkedPath = QFile::encodeName(modulePath).toStdString();
+#endif
+    if (!sharedObjectIsWhole(checkedPath, &why))
         return refuse(QString::fromStdString(why));
     QLibrary library(modulePath);
     if (!library.load())

@@ -11,6 +11,13 @@
 #define CONTARELLO_SOUND_INTERFACE 2
 #define CONTARELLO_SOUND_ENTRY "contarello_sound_module"
 
+// How a module shows its entry (and nothing else) to the program.
+#ifdef _WIN32
+#define CONTARELLO_SOUND_EXPORT __declspec(dllexport)
+#else
+#define CONTARELLO_SOUND_EXPORT __attribute__((visibility("default")))
+#endif
+
 extern "C" {
 
 // One sound: a whole WAV file, kept alive by the program for as long as the

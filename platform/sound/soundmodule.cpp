@@ -245,7 +245,7 @@ constexpr ContarelloSoundModule kModule{CONTARELLO_SOUND_INTERFACE, &create, &pl
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const ContarelloSoundModule *contarello_sound_module()
+extern "C" CONTARELLO_SOUND_EXPORT const ContarelloSoundModule *contarello_sound_module()
 {
     return &kModule;
 }

@@ -15,32 +15,45 @@ servers_start
 
 # --- from a console: no usable screen is one line of ours and exit code 1, never
 # Qt's abort (Qt's own reason, if it gave one, indented under it) ----------------
-for bad in "DISPLAY=" "DISPLAY=:89" "DISPLAY= QT_QPA_PLATFORM=nonesuch"; do
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $bad "$app" >"$work/bad.log" 2>&1
-    code=$?
-    check "with $bad: exit code 1 (got $code), our line first, the rest indented: $(head -n1 "$work/bad.log")" \
-        bash -c "[ $code -eq 1 ] && head -n1 '$work/bad.log' | grep -q '^contarello: ' &&
-            ! tail -n +2 '$work/bad.log' | grep -qv '^  '"
-done
-for option in --help --version; do
-    env -u DISPLAY -u WAYLAND_DISPLAY "$app" "$option" >"$work/option.out" 2>"$work/option.err"
-    code=$?
-    check "$option without a display: exit code 0 (got $code), an answer on stdout, nothing on stderr" \
-        bash -c "[ $code -eq 0 ] && [ -s '$work/option.out' ] && [ ! -s '$work/option.err' ]"
-done
-check "--version names the program and its version" grep -Eqx 'contarello [0-9]+\.[0-9]+\.[0-9]+' "$work/option.out"
-# A console without a login session has no XDG_RUNTIME_DIR: the start is quiet
-# all the same (Qt's fallback folder goes to this test's TMPDIR).
-mkdir -p "$work/tmp"
-env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" "$app" \
-    >"$work/quiet.log" 2>&1 &
-quiet_pid=$!
-pids+=($quiet_pid)
-# Qt's warning would come while the application is made, before any window.
-wait_window '^Contarello - esercizi$' 20 >/dev/null
-kill "$quiet_pid"
-wait "$quiet_pid" 2>/dev/null
-check "started without XDG_RUNTIME_DIR, it prints nothing: $(head -c 200 "$work/quiet.log")" test ! -s "$work/quiet.log"
+# (Linux only: a Windows program always has its desktop, and no console.)
+console_checks() {
+    for bad in "DISPLAY=" "DISPLAY=:89" "DISPLAY= QT_QPA_PLATFORM=nonesuch"; do
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $bad "$app" >"$work/bad.log" 2>&1
+        code=$?
+        check "with $bad: exit code 1 (got $code), our line first, the rest indented: $(head -n1 "$work/bad.log")" \
+            bash -c "[ $code -eq 1 ] && head -n1 '$work/bad.log' | grep -q '^contarello: ' &&
+                ! tail -n +2 '$work/bad.log' | grep -qv '^  '"
+    done
+    for option in --help --version; do
+        env -u DISPLAY -u WAYLAND_DISPLAY "$app" "$option" >"$work/option.out" 2>"$work/option.err"
+        code=$?
+        check "$option without a display: exit code 0 (got $code), an answer on stdout, nothing on stderr" \
+            bash -c "[ $code -eq 0 ] && [ -s '$work/option.out' ] && [ ! -s '$work/option.err' ]"
+    done
+    check "--version names the program and its version" grep -Eqx 'contarello [0-9]+\.[0-9]+\.[0-9]+' "$work/option.out"
+    # A console without a login session has no XDG_RUNTIME_DIR: the start is quiet
+    # all the same (Qt's fallback folder goes to this test's TMPDIR).
+    mkdir -p "$work/tmp"
+    env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" "$app" \
+        >"$work/quiet.log" 2>&1 &
+    quiet_pid=$!
+    pids+=($quiet_pid)
+    # Qt's warning would come while the application is made, before any window.
+    wait_window '^Contarello - esercizi$' 20 >/dev/null
+    kill "$quiet_pid"
+    wait "$quiet_pid" 2>/dev/null
+    check "started without XDG_RUNTIME_DIR, it prints nothing: $(head -c 200 "$work/quiet.log")" test ! -s "$work/quiet.log"
+}
+case $app in
+*.exe)
+    # Wine keeps its windows' stacking and focus to itself unless a window
+    # manager asks: as on a real desktop, one is there.
+    echo "     (a Windows program under Wine: no console checks; under openbox)"
+    needs openbox:openbox
+    wm_start openbox "$work/wm.log"
+    ;;
+*) console_checks ;;
+esac
 
 # --- the program ---------------------------------------------------------------
 start_app "$app"
@@ -60,6 +73,8 @@ check "the success sound lasts about 1.06 s" near "$right" 1.06 0.12
 shot "$artifacts/verdict-right.png"
 
 # Answered 41 with the verdict still open: a fresh wrong verdict and the short sound.
+# (The child clicks into the answer box first.)
+click "$main" $ANSWER
 key "$main" BackSpace BackSpace
 type_keys "$main" 41
 record_start wrong
@@ -103,6 +118,7 @@ exercise "$main" "$DIV" 7 5
 type_keys "$main" 1
 click "$main" $VAI
 check "7 : 5 answered 1 opens Risultato" test -n "$(wait_window '^Risultato$' 15)"
+shot "$artifacts/verdict-remainder.png"
 click "$main" $ESCI
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$app_pid" 2>/dev/null; then

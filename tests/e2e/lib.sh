@@ -3,6 +3,7 @@
 # helpers that act on windows as a person would, and servers_start, which
 # starts a private Xvfb and sound server. Sourcing it starts nothing.
 cleanup() { # (under set -e too: a process that has already ended is no failure)
+    wine_stop # (while its display is still there)
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
     sleep 0.2
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
@@ -12,6 +13,20 @@ cleanup() { # (under set -e too: a process that has already ended is no failure)
 # --- what a test needs ------------------------------------------------------
 # shellcheck source=../needs.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../needs.sh"
+# shellcheck source=../windows/wine.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../windows/wine.sh"
+
+# A Windows program (.exe) runs under Wine, in a Wine prefix of the test's
+# own, made at its first start: run_program PROGRAM [ARGUMENT...].
+run_program() {
+    case $1 in
+    *.exe)
+        if [ -z "${WINEPREFIX:-}" ]; then wine_start "$work" || exit 1; fi
+        wine "$@"
+        ;;
+    *) "$@" ;;
+    esac
+}
 
 # --- servers -----------------------------------------------------------------
 # On a desktop whose sound server is PipeWire, setup does not install the
@@ -78,7 +93,7 @@ wm_start() { # openbox|xfwm4 log: that window manager on the test's display, onc
 # Starts a private Xvfb and sound server (null sink "e2e") in a folder of its
 # own, sets DISPLAY, HOME and the XDG folders there, and stops it all on exit.
 servers_start() {
-    needs Xvfb:xvfb xdotool:xdotool pactl:pulseaudio-utils parecord:pulseaudio-utils dbus-daemon:dbus
+    needs Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils pactl:pulseaudio-utils parecord:pulseaudio-utils dbus-daemon:dbus
     command -v pulseaudio >/dev/null || command -v pipewire-pulse >/dev/null ||
         needs pulseaudio:pulseaudio
     work=$(mktemp -d)
@@ -132,7 +147,9 @@ wait_gone() { # regex [seconds]: until the window system shows no such window
     local end=$((SECONDS + ${2:-5}))
     while [ -n "$(window "$1")" ] && [ $SECONDS -lt $end ]; do sleep 0.05; done
 }
-origin() { xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'; }
+# The client area's top-left corner on the screen. (xdotool's own answer is
+# off by the frame's height once a window manager has framed the window.)
+origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 click() { # window x y (client coordinates)
     local ox oy
     focus "$1"
@@ -142,8 +159,17 @@ click() { # window x y (client coordinates)
     sleep 0.15
 }
 # With no window manager, raising and focusing a window is what a click on it
-# would do for a person.
-focus() { xdotool windowraise "$1" windowfocus "$1" 2>/dev/null; sleep 0.05; }
+# would do for a person. Wine takes the keyboard from a window only when the
+# window manager activates another (its tests run under one).
+focus() {
+    if [ -n "${WINEPREFIX:-}" ]; then
+        xdotool windowactivate --sync "$1" 2>/dev/null
+        for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break; sleep 0.02; done
+    else
+        xdotool windowraise "$1" windowfocus "$1" 2>/dev/null
+    fi
+    sleep 0.05
+}
 type_keys() { focus "$1"; xdotool type --delay 30 "$2"; sleep 0.1; }
 key() { focus "$1"; shift; xdotool key "$@"; sleep 0.1; }
 record_start() { # sets rec_t0, the wall-clock time of the recording's first sample
@@ -194,7 +220,7 @@ near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d
 shot() { import -window "${2:-root}" "$1"; } # file [window]
 
 start_app() { # binary: sets app_pid and main (the exercise window), or exits
-    "$1" >"$work/app.log" 2>&1 &
+    run_program "$1" >"$work/app.log" 2>&1 &
     app_pid=$!
     pids+=($app_pid)
     main=$(wait_window '^Contarello - esercizi$' 20)
@@ -216,6 +242,7 @@ DIV=$(centre Unit1 SpeedButton4)
 OK1=$(centre Unit1 SpeedButton5)
 OK2=$(centre Unit1 SpeedButton6)
 VAI=$(centre Unit1 SpeedButton7)
+ANSWER=$(centre Unit1 Edit3)
 ESCI=$(centre Unit1 Button1)
 VERDICT_BUTTON=$(centre Unit2 Button1)
 

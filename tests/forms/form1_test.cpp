@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 QColor panelColour(const Windows &w, const char *panel)
 {
@@ -318,23 +320,22 @@ private slots:
     void lineBreaksGrowTheDisplayDownward_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("lines");
-        QTest::addColumn<QString>("widest");
-        QTest::newRow("one line") << "123" << 1 << "123";
-        QTest::newRow("Enter") << "12\r" << 2 << "12";
-        QTest::newRow("Enter, then a digit") << "12\r3" << 2 << "12";
-        QTest::newRow("two Enters") << "4\r\r" << 3 << "4";
-        QTest::newRow("a space wraps at the label's width") << "1 2" << 2 << "1";
+        QTest::addColumn<QStringList>("shown"); // the lines, as the display shows them
+        QTest::newRow("one line") << "123" << QStringList{"123"};
+        QTest::newRow("Enter") << "12\r" << QStringList{"12", ""};
+        QTest::newRow("Enter, then a digit") << "12\r3" << QStringList{"12", "3"};
+        QTest::newRow("two Enters") << "4\r\r" << QStringList{"4", "", ""};
+        QTest::newRow("a space wraps at the label's width") << "1 2" << QStringList{"1", "2"};
         // Lines wrap at the width the form gave the label, not at the width
         // an earlier, longer line gave it.
-        QTest::newRow("after a long line, a space still wraps") << "12345\r1 2" << 3 << "12345";
+        QTest::newRow("after a long line, a space still wraps")
+            << "12345\r1 2" << QStringList{"12345", "1", "2"};
     }
 
     void lineBreaksGrowTheDisplayDownward()
     {
         QFETCH(QString, typed);
-        QFETCH(int, lines);
-        QFETCH(QString, widest);
+        QFETCH(QStringList, shown);
         Windows w;
         play(w, "+");
         auto *label = w.f1<QLabel>("Label13");
@@ -345,8 +346,12 @@ private slots:
         // Top and right edge held: the first line stays whole where it was.
         QCOMPARE(label->y(), before.y());
         QCOMPARE(label->geometry().right(), before.right());
-        QCOMPARE(label->height(), before.height() + (lines - 1) * fm.lineSpacing());
-        QCOMPARE(label->width(), fm.horizontalAdvance(widest));
+        QCOMPARE(label->height(), before.height() + int(shown.size() - 1) * fm.lineSpacing());
+        // As wide as its widest line (digits need not all be as wide as each other).
+        int widest = 0;
+        for (const QString &line : shown)
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        QCOMPARE(label->width(), widest);
         // The first line is drawn where the child sees it: in the panel, from the label's top.
         const QImage shot = w.f1("Panel1")->grab().toImage();
         const QRect firstLine = QRect(label->x(), label->y(), label->width(), fm.height()) & shot.rect();

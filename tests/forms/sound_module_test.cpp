@@ -8,8 +8,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#ifdef Q_OS_WIN
+#define MODULE_SUFFIX ".dll"
+#else
 #include <elf.h>
+#define MODULE_SUFFIX ".so"
+#endif
 
 class SoundModuleTest : public QObject
 {
@@ -40,22 +46,32 @@ private slots:
         const QByteArray real = realModule();
         QVERIFY(real.size() > 16384);
         QByteArray otherMachine = real;
+#ifdef Q_OS_WIN
+        // The PE file header's machine field, just after the "PE\0\0" signature.
+        const auto pe = qFromLittleEndian<quint32>(real.constData() + 0x3c);
+        qToLittleEndian<quint16>(0xaa64, otherMachine.data() + pe + 4); // ARM64
+        const char *notOurs = "not a PE file";
+        const char *programRefused = "not a shared object";
+#else
         auto *header = reinterpret_cast<Elf64_Ehdr *>(otherMachine.data());
         header->e_machine = header->e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+        const char *notOurs = "not an ELF";
+        const char *programRefused = "Cannot load";
+#endif
+        const auto name
+            = [](const char *base) { return QLatin1String(base) + QStringLiteral(MODULE_SUFFIX); };
 
-        QTest::newRow("missing") << dir_.filePath(QStringLiteral("none.so")) << "not found";
-        QTest::newRow("empty") << fixture(QStringLiteral("empty.so"), {}) << "too short";
-        QTest::newRow("cut at 8 KB") << fixture(QStringLiteral("cut.so"), real.left(8192)) << "truncated";
-        QTest::newRow("cut in its headers")
-            << fixture(QStringLiteral("head.so"), real.left(100)) << "cut off";
-        QTest::newRow("a text file") << fixture(QStringLiteral("text.so"), QByteArray(200, 'x'))
-                                     << "not an ELF";
-        QTest::newRow("another machine") << fixture(QStringLiteral("arm.so"), otherMachine) << "another kind";
+        QTest::newRow("missing") << dir_.filePath(name("none")) << "not found";
+        QTest::newRow("empty") << fixture(name("empty"), {}) << "too short";
+        QTest::newRow("cut at 8 KB") << fixture(name("cut"), real.left(8192)) << "truncated";
+        QTest::newRow("cut in its headers") << fixture(name("head"), real.left(100)) << "cut off";
+        QTest::newRow("a text file") << fixture(name("text"), QByteArray(200, 'x')) << notOurs;
+        QTest::newRow("another machine") << fixture(name("arm"), otherMachine) << "another kind";
         QTest::newRow("another interface")
             << QStringLiteral(CONTARELLO_OTHER_SOUND_MODULE) << "interface version 3, 2 expected";
         QTest::newRow("a library, not a module")
             << QStringLiteral(CONTARELLO_NO_ENTRY_MODULE) << "no symbol contarello_sound_module";
-        QTest::newRow("a program, not a library") << QStringLiteral(CONTARELLO_APP_BINARY) << "Cannot load";
+        QTest::newRow("a program, not a library") << QStringLiteral(CONTARELLO_APP_BINARY) << programRefused;
     }
 
     void damagedModulesAreRefused()
@@ -83,7 +99,7 @@ private slots:
         QFile program(QStringLiteral(CONTARELLO_APP_BINARY));
         QVERIFY(program.open(QIODevice::ReadOnly));
         const QByteArray bytes = program.readAll();
-        const QString name = QStringLiteral("contarello_sound.so");
+        const QString name = QStringLiteral("contarello_sound" MODULE_SUFFIX);
         int found = 0;
         for (const int width : {1, 2}) {
             const QByteArray needle = width == 1
@@ -99,7 +115,10 @@ private slots:
                 const auto *utf16 = reinterpret_cast<const char16_t *>(bytes.constData() + start);
                 const QString text = width == 1 ? QString::fromLatin1(bytes.mid(start, at - start))
                                                 : QString::fromUtf16(utf16, (at - start) / 2);
-                QVERIFY2(!text.startsWith(QLatin1Char('/')), qPrintable(text + name));
+                // Neither /usr/... nor C:/... or C:\\...
+                QVERIFY2(
+                    !text.startsWith(QLatin1Char('/')) && !(text.size() > 1 && text[1] == QLatin1Char(':')),
+                    qPrintable(text + name));
                 ++found;
             }
         }
