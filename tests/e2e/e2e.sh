@@ -113,6 +113,27 @@ check "Ctrl+A is typed as a character: 5 and it is not a number" test -n "$box"
 [ -n "$box" ] && key "$box" Return
 wait_gone '^contarello$'
 
+# By keys alone, as a child without the mouse, through the platform's own
+# key path (Windows' Alt keys are system keys, which Wine delivers as Windows
+# does): the shortcuts reach their buttons and Enter presses the focused one.
+key "$main" alt+a
+type_keys "$main" 12
+key "$main" alt+o
+type_keys "$main" 30
+key "$main" alt+o
+type_keys "$main" 42
+record_start keys
+key "$main" alt+v
+verdict=$(wait_window '^Risultato$' 15)
+record_stop 1.8
+by_keys=$(sound_seconds keys)
+check "by keys alone (Alt+A, Alt+O, Alt+V), 12 + 30 = 42 is right: the success sound (${by_keys}s)" \
+    near "$by_keys" 1.06 0.12
+# The verdict's button has the keyboard: Enter presses it, once.
+[ -n "$verdict" ] && key "$verdict" Return
+wait_gone '^Risultato$'
+check "Enter on the verdict's button closes it" test -z "$(window '^Risultato$')"
+
 # Closing the exercise window while Risultato is open ends the program with 0.
 exercise "$main" "$DIV" 7 5
 type_keys "$main" 1

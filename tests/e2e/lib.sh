@@ -98,6 +98,8 @@ servers_start() {
         needs pulseaudio:pulseaudio
     work=$(mktemp -d)
     pids=()
+    # A Wine prefix is the test's own, made at its first Windows program.
+    unset WINEPREFIX
     trap cleanup EXIT
     # -noreset: without it the server resets whenever its last client leaves,
     # and a setting made by a short-lived client (a keymap) is silently lost.

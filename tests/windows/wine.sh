@@ -32,9 +32,9 @@ wine_stop() {
     [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || return 0
     local socket
     socket=$(printf '/tmp/.wine-%s/server-%x-%x' "$(id -u)" $(stat -c '%d %i' "$WINEPREFIX"))
-    wineserver -k 2>/dev/null
-    wineserver -w 2>/dev/null
+    # (Safe under set -e: another prefix's server may still be there.)
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     rm -rf "$socket"
-    rmdir "/tmp/.wine-$(id -u)" 2>/dev/null
-    return 0
+    rmdir "/tmp/.wine-$(id -u)" 2>/dev/null || true
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up of contarello.exe under Wine against the floor, the smallest Qt
+# Widgets program (qt6floor.exe) from the same Qt: one run of each per round,
+# in turns, on one private Xvfb and in one Wine prefix whose server stays up
+# between runs, as Windows' own services do. Prints min / median / max of the
+# time to the window and to its first content, and the ratio of the medians.
+# Usage: bench/windows-startup.sh BUILD_DIR [ROUNDS]   (build/windows, 11)
+set -euo pipefail
+build=$(realpath "$1")
+rounds=${2:-11}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../tests/windows/wine.sh
+. "$here/../tests/windows/wine.sh"
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    wine_stop
+    [ -n "$xvfb" ] && kill "$xvfb"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
+    XDG_DATA_HOME=$work/home/.local/share
+mkdir -p "$HOME"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -br -nolisten tcp -nolisten unix -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+wine_start "$work"
+wineserver -p
+declare -A cmd=([floor]="wine $build/qt6floor.exe" [contarello]="wine $build/contarello.exe")
+declare -A title=([floor]='^qt6floor$' [contarello]='^Contarello - esercizi$')
+for _ in $(seq "$rounds"); do
+    for p in floor contarello; do
+        XDISPLAY=$DISPLAY QUIET=1 SHOT=none OUTDIR="$work/$p-$RANDOM" "$here/startup.sh" "${cmd[$p]}" "${title[$p]}" 1 |
+            sed -n 's/.*time-to-window s \([0-9.]*\) .*time-to-paint s \([0-9.]*\) .*/\1 \2/p' >>"$work/$p.txt"
+    done
+done
+stat3() { # column file -> min median max
+    awk -v c="$1" '{ print $c }' "$2" | sort -g | awk '{ a[NR] = $1 } END {
+        m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%s %s %s\n", a[1], m, a[NR] }'
+}
+printf 'Start-up under Wine (%d rounds, min / median / max)   window mapped s       first content s\n' "$rounds"
+for p in floor contarello; do
+    read -r a b c < <(stat3 1 "$work/$p.txt")
+    read -r d e f < <(stat3 2 "$work/$p.txt")
+    printf '  %-12s %36s   %s\n' "$p" "$a / $b / $c" "$d / $e / $f"
+done
+awk -v a="$(stat3 2 "$work/contarello.txt" | cut -d' ' -f2)" -v b="$(stat3 2 "$work/floor.txt" | cut -d' ' -f2)" \
+    'BEGIN { printf "  first content, contarello.exe / qt6floor.exe: %.2fx\n", a / b }'
