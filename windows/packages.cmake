@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by the "packages" target: installs the program into a staging folder,
 # then packs it as a portable zip (one folder, Contarello/) and as an MSI
-# (wixl, with the file list from wixl-heat). Every file has one fixed date,
-# so the same sources give the same zip.
+# (wixl, with the file list from wixl-heat). The same sources give the same
+# files inside, wherever they are built (scripts/windows); the containers
+# differ, by the files' access times in the zip and by the MSI's package
+# code, new with each build.
 set(stage ${BUILD}/package-stage)
 file(REMOVE_RECURSE ${stage})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${stage}/Contarello COMMAND_ERROR_IS_FATAL ANY)
 # Without their symbols the program's folder is less than half the size.
 file(GLOB_RECURSE binaries ${stage}/Contarello/*.exe ${stage}/Contarello/*.dll)
-execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
+# (strip writes each file anew, stamped with SOURCE_DATE_EPOCH if set, else now.)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=946684800 ${STRIP} --strip-unneeded ${binaries}
+                COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files RELATIVE ${stage} ${stage}/Contarello/*)
 list(SORT files)
