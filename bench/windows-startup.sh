@@ -10,24 +10,9 @@ set -euo pipefail
 build=$(realpath "$1")
 rounds=${2:-11}
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../tests/windows/wine.sh
-. "$here/../tests/windows/wine.sh"
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    wine_stop
-    [ -n "$xvfb" ] && kill "$xvfb"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
-    XDG_DATA_HOME=$work/home/.local/share
-mkdir -p "$HOME"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -br -nolisten tcp -nolisten unix -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+# shellcheck source=../tests/e2e/lib.sh
+. "$here/../tests/e2e/lib.sh"
+display_start 1280x800x24
 wine_start "$work"
 wineserver -p
 declare -A cmd=([floor]="wine $build/qt6floor.exe" [contarello]="wine $build/contarello.exe")

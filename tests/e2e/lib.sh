@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end tests, the benchmarks and the screenshot script:
-# helpers that act on windows as a person would, and servers_start, which
-# starts a private Xvfb and sound server. Sourcing it starts nothing.
+# helpers that act on windows as a person would, display_start, which starts
+# a private Xvfb, and servers_start, which adds a private sound server.
+# Sourcing it starts nothing.
 cleanup() { # (under set -e too: a process that has already ended is no failure)
     wine_stop # (while its display is still there)
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -90,12 +91,10 @@ wm_start() { # openbox|xfwm4 log: that window manager on the test's display, onc
     for _ in $(seq 300); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
 }
 
-# Starts a private Xvfb and sound server (null sink "e2e") in a folder of its
+# Starts a private Xvfb (SCREEN, 1024x768x24 unless given) in a folder of its
 # own, sets DISPLAY, HOME and the XDG folders there, and stops it all on exit.
-servers_start() {
-    needs Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils pactl:pulseaudio-utils parecord:pulseaudio-utils dbus-daemon:dbus
-    command -v pulseaudio >/dev/null || command -v pipewire-pulse >/dev/null ||
-        needs pulseaudio:pulseaudio
+display_start() { # [SCREEN]
+    needs Xvfb:xvfb
     work=$(mktemp -d)
     pids=()
     # A Wine prefix is the test's own, made at its first Windows program.
@@ -105,7 +104,8 @@ servers_start() {
     # and a setting made by a short-lived client (a keymap) is silently lost.
     # -nolisten unix: clients reach it by the abstract socket, and no
     # /tmp/.X11-unix is left behind on a machine that had none.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -nolisten unix -noreset 3>"$work/display" \
+        2>"$work/xvfb.log" &
     pids+=($!)
     for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(cat "$work/display")"
@@ -116,6 +116,14 @@ servers_start() {
         XDG_CACHE_HOME=$work/home/.cache XDG_DATA_HOME=$work/home/.local/share
     mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# display_start, and a private sound server (null sink "e2e") beside it.
+servers_start() {
+    needs Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils pactl:pulseaudio-utils parecord:pulseaudio-utils dbus-daemon:dbus
+    command -v pulseaudio >/dev/null || command -v pipewire-pulse >/dev/null ||
+        needs pulseaudio:pulseaudio
+    display_start
     printf '%s\n' 'load-module module-native-protocol-unix auth-anonymous=1' \
         'load-module module-null-sink sink_name=e2e norewinds=1' 'set-default-sink e2e' >"$work/pa.pa"
     pulse_start || exit 1
