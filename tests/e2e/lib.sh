@@ -17,14 +17,10 @@ cleanup() { # (under set -e too: a process that has already ended is no failure)
 # shellcheck source=../windows/wine.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../windows/wine.sh"
 
-# A Windows program (.exe) runs under Wine, in a Wine prefix of the test's
-# own, made at its first start: run_program PROGRAM [ARGUMENT...].
+# A Windows program (.exe) runs under Wine: run_program PROGRAM [ARGUMENT...].
 run_program() {
     case $1 in
-    *.exe)
-        if [ -z "${WINEPREFIX:-}" ]; then wine_start "$work" || exit 1; fi
-        wine "$@"
-        ;;
+    *.exe) wine "$@" ;;
     *) "$@" ;;
     esac
 }
@@ -230,6 +226,9 @@ near() { awk -v a="$1" -v b="$2" -v t="$3" 'BEGIN { d = a - b; if (d < 0) d = -d
 shot() { import -window "${2:-root}" "$1"; } # file [window]
 
 start_app() { # binary: sets app_pid and main (the exercise window), or exits
+    # A Windows program's prefix is the test's own, made here, before the
+    # program starts: in this shell, and not in the time the window is given.
+    case $1 in *.exe) [ -n "${WINEPREFIX:-}" ] || wine_start "$work" || exit 1 ;; esac
     run_program "$1" >"$work/app.log" 2>&1 &
     app_pid=$!
     pids+=($app_pid)
