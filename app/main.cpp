@@ -74,6 +74,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    platform::preferUtf8Locale();
+
     // The program takes no arguments: Qt sees only its name.
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};

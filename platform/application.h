@@ -16,6 +16,13 @@ namespace platform {
 // (On Windows there is always the desktop.)
 bool screenConfigured();
 
+// In a locale whose character set is not UTF-8 (no LANG at all, C, POSIX),
+// Qt switches the character type to UTF-8 and prints four lines about it at
+// every start. This makes the same switch first, through the environment Qt
+// reads: the locale's own UTF-8 form for LC_CTYPE, else C.UTF-8, every other
+// category as it was. Call before the application is made.
+void preferUtf8Locale();
+
 // Reads the font system's configuration and caches on a thread of its own
 // while Qt connects to the display: 6 ms that would otherwise stand between
 // the application and the forms. Join before the forms are built.

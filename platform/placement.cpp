@@ -81,12 +81,16 @@ void moveClientTo(QWidget *window, const QPoint &client, const QMargins &frame)
 }
 
 // The frame appears a moment after the window is shown, and a window may
-// still settle its size and place on showing: from its showing, for up to a
-// second, the watch centres it again by its own frame and size until it has
-// stood centred on a few checks in a row (one check can see a state the next
-// event overturns). It ends when the window hides, so it never resumes at a
-// later showing and moves a window the child has placed since; and at once
-// when the exposed window has no frame, where the first placing was exact.
+// still settle its size and place on showing: once the window is on screen
+// (framed or exposed), for about a second of checks, the watch centres it
+// again by its own frame and size until it has stood centred on a few checks
+// in a row (one check can see a state the next event overturns). The second
+// counts from the window being on screen, not from its showing: on a busy
+// machine the window manager can take longer than that to frame it, and the
+// child cannot have moved it before. It ends when the window hides, so it
+// never resumes at a later showing and moves a window the child has placed
+// since; and at once when the exposed window has no frame, where the first
+// placing was exact.
 class CentringWatch : public QObject
 {
 public:
@@ -116,6 +120,7 @@ private:
     void start()
     {
         shown_.start();
+        checksOnScreen_ = 0;
         timer_.start();
     }
     void finish()
@@ -126,16 +131,22 @@ private:
     }
     void check()
     {
-        if (!screen_ || shown_.hasExpired(1000))
+        if (!screen_)
             return finish();
         const QWindow *handle = window_->windowHandle();
         const QMargins frame = frameOf(window_);
-        if (frame.isNull()) {
-            if (handle && handle->isExposed()) {
-                moveClientTo(window_, centredClientOrigin(window_, screen_, frame), frame);
+        const bool exposed = handle && handle->isExposed();
+        if (frame.isNull() && !exposed) {
+            // Not on screen yet; a window that never comes stops the watch.
+            if (shown_.hasExpired(60000))
                 finish();
-            }
             return;
+        }
+        if (++checksOnScreen_ > 50)
+            return finish();
+        if (frame.isNull()) {
+            moveClientTo(window_, centredClientOrigin(window_, screen_, frame), frame);
+            return finish();
         }
         if (const QPoint settled = centredClientOrigin(window_, screen_, frame);
             settled != window_->geometry().topLeft()) {
@@ -150,6 +161,7 @@ private:
     QPointer<QScreen> screen_;
     QTimer timer_;
     QElapsedTimer shown_;
+    int checksOnScreen_ = 0;
     int steady_ = 0;
 };
 

@@ -31,18 +31,22 @@ console_checks() {
             bash -c "[ $code -eq 0 ] && [ -s '$work/option.out' ] && [ ! -s '$work/option.err' ]"
     done
     check "--version names the program and its version" grep -Eqx 'contarello [0-9]+\.[0-9]+\.[0-9]+' "$work/option.out"
-    # A console without a login session has no XDG_RUNTIME_DIR: the start is quiet
-    # all the same (Qt's fallback folder goes to this test's TMPDIR).
+    # A console without a login session has no XDG_RUNTIME_DIR, and a fresh root
+    # or a container no LANG or LC_* at all: the start is quiet all the same
+    # (Qt's fallback folder goes to this test's TMPDIR; the character type
+    # becomes UTF-8 without Qt's four lines about it).
     mkdir -p "$work/tmp"
-    env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" "$app" \
-        >"$work/quiet.log" 2>&1 &
+    unset_locale=()
+    for v in LANG LANGUAGE $(env | grep -o '^LC_[A-Z_]*'); do unset_locale+=(-u "$v"); done
+    env -u XDG_RUNTIME_DIR "${unset_locale[@]}" TMPDIR="$work/tmp" PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native" \
+        "$app" >"$work/quiet.log" 2>&1 &
     quiet_pid=$!
     pids+=($quiet_pid)
     # Qt's warning would come while the application is made, before any window.
     wait_window '^Contarello - esercizi$' 20 >/dev/null
     kill "$quiet_pid"
     wait "$quiet_pid" 2>/dev/null
-    check "started without XDG_RUNTIME_DIR, it prints nothing: $(head -c 200 "$work/quiet.log")" test ! -s "$work/quiet.log"
+    check "started without XDG_RUNTIME_DIR, LANG or LC_*, it prints nothing: $(head -c 200 "$work/quiet.log")" test ! -s "$work/quiet.log"
 }
 case $app in
 *.exe)

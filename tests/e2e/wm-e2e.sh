@@ -12,6 +12,7 @@ app=$1 wm=${2:-openbox}
 needs "$wm:$wm" xprop:x11-utils xwininfo:x11-utils import:imagemagick
 servers_start
 wm_start "$wm" "$work/wm.log"
+wm_pid=${pids[-1]}
 echo "     window manager: $wm"
 
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
@@ -24,15 +25,22 @@ outer() {
     read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) "$t"
 }
-centred() { # window name: its outer centre within a pixel of the screen's
-    local x y w h t
-    for _ in $(seq 40); do
+is_centred() { # x y w h t: framed, its outer centre within a pixel of the screen's
+    [ "${5:-0}" -gt 0 ] && near $((2 * $1 + $3)) "$screen_w" 2 && near $((2 * $2 + $4)) "$screen_h" 2
+}
+centred() { # window name: once framed and read twice alike, centred by its frame
+    # (on a busy machine the frame extents come late, and the program may
+    # still be moving the window: it must come to rest centred)
+    local x y w h t previous= now end=$((SECONDS + 30))
+    while [ $SECONDS -lt $end ]; do
         read -r x y w h t < <(outer "$1")
-        [ "${t:-0}" -gt 0 ] && near $((2 * x + w)) "$screen_w" 2 && near $((2 * y + h)) "$screen_h" 2 && break
+        now="$x $y $w $h $t"
+        [ "$now" = "$previous" ] && is_centred $now && break
+        previous=$now
         sleep 0.05
     done
     echo "     $2: frame at $x,$y, $w x $h (title bar $t px) on a $screen_w x $screen_h screen"
-    [ "${t:-0}" -gt 0 ] && near $((2 * x + w)) "$screen_w" 2 && near $((2 * y + h)) "$screen_h" 2
+    is_centred $now
 }
 colour_at() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o '#[0-9A-F]\{6\}'; }
 press() { xdotool windowactivate --sync "$1" 2>/dev/null; xdotool key --delay 80 "${@:2}"; sleep 0.3; }
@@ -91,6 +99,23 @@ for attempt in 1 2 3 4; do
     xdotool key Return
     wait_gone '^contarello$' 2
 done
+
+# A window manager slowed by a busy machine frames the window seconds after the
+# program showed it (here it is stopped meanwhile): centred by its frame all the same.
+kill "$(xdotool getwindowpid "$main")"
+wait_gone '^Contarello - esercizi$'
+check "the first program has gone" test -z "$(window '^Contarello - esercizi$')"
+kill -STOP "$wm_pid"
+"$app" >"$work/late.log" 2>&1 &
+app_pid=$!
+pids+=($app_pid)
+end=$((SECONDS + 30))
+until xdotool search --name '^Contarello - esercizi$' >/dev/null 2>&1 || [ $SECONDS -ge $end ]; do sleep 0.05; done
+sleep 1.5 # the stall itself
+kill -CONT "$wm_pid"
+main=$(wait_window '^Contarello - esercizi$' 30)
+check "framed late, the exercise window appears" test -n "$main"
+[ -n "$main" ] && check "framed late, the exercise window is centred by its frame" centred "$main" "exercise window, framed late"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
