@@ -67,7 +67,7 @@ check "ESCI ends the installed program with exit code 0 (got $code)" test "$code
 IFS=. read -r major minor patch <<<"$version"
 next=$major.$minor.$((patch + 1))
 (cd "$build/package-stage" && wixl -a x64 -D SourceDir=Contarello -D Version="$next" -D Win64=yes \
-    -o "$work/next.msi" contarello.wxs files.wxs) 2>"$work/wixl.log" || cat "$work/wixl.log"
+    -D ProductCode="$(cat /proc/sys/kernel/random/uuid)" -o "$work/next.msi" contarello.wxs files.wxs) 2>"$work/wixl.log" || cat "$work/wixl.log"
 check "version $next installs over $version silently" msiexec /i "$(winepath -w "$work/next.msi" 2>/dev/null)" /qn
 check "it replaced $version: one uninstall entry, version $next: $(entries | tr '\n' ' ')" test "$(entries)" = "$next"
 check "contarello.exe is still there" test -f "$programs/contarello.exe"
