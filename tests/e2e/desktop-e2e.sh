@@ -50,8 +50,10 @@ run() { # name, then the environment of the desktop
         >"$work/app-$name.log" 2>&1 &
     app_pid=$!
     pids+=($app_pid)
-    main=$(wait_window '^Contarello - esercizi$' 20)
+    local start=$SECONDS
+    main=$(wait_window_of "$app_pid" '^Contarello - esercizi$' 120)
     [ -n "$main" ] || { echo "FAIL - $name: the exercise window did not appear"; cat "$work/app-$name.log"; return 1; }
+    echo "     $name: the exercise window after $((SECONDS - start)) s"
     if [ "$name" = gtk ]; then
         for _ in $(seq 40); do grep -q libqgtk3 "/proc/$app_pid/maps" && break; sleep 0.05; done
         check "gtk: the program runs with Qt's GTK theme" grep -q libqgtk3 "/proc/$app_pid/maps"

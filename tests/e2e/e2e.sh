@@ -120,6 +120,16 @@ wait_gone '^contarello$'
 # By keys alone, as a child without the mouse, through the platform's own
 # key path (Windows' Alt keys are system keys, which Wine delivers as Windows
 # does): the shortcuts reach their buttons and Enter presses the focused one.
+# A shortcut presses its button once: pressed twice, the refusal of a number
+# that is no number would come twice, one box over the other.
+key "$main" alt+a
+type_keys "$main" x
+key "$main" alt+o
+box=$(wait_window '^contarello$' 15)
+check "by keys alone, Alt+O on x opens the refusal" test -n "$box"
+[ -n "$box" ] && key "$box" Return
+wait_gone '^contarello$'
+check "Return on the refusal leaves no box: Alt+O pressed OK once" test -z "$(window '^contarello$')"
 key "$main" alt+a
 type_keys "$main" 12
 key "$main" alt+o

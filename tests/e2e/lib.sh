@@ -149,6 +149,15 @@ wait_window() { # regex [seconds]: prints the window id
     done
     return 1
 }
+wait_window_of() { # pid regex [seconds]: wait_window while that process lives
+    local end=$((SECONDS + ${3:-60})) id
+    while [ $SECONDS -lt $end ] && kill -0 "$1" 2>/dev/null; do
+        id=$(window "$2")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
 wait_gone() { # regex [seconds]: until the window system shows no such window
     local end=$((SECONDS + ${2:-5}))
     while [ -n "$(window "$1")" ] && [ $SECONDS -lt $end ]; do sleep 0.05; done
