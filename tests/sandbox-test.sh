@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The sandbox every test runs in: a test that writes into the real /tmp or
-# home fails, naming the paths, and leaves nothing there; one that writes only
+# The sandbox every test runs in: a test that writes into the real /tmp,
+# /dev/shm or home fails, naming the paths, and leaves nothing there; one that writes only
 # to its own folders and the build folder passes; a skip stays a skip.
 # Usage: sandbox-test.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
@@ -16,10 +16,10 @@ check() {
 }
 home=$(getent passwd "$(id -u)" | cut -d: -f6)
 leak=contarello-sandbox-test-$$-$RANDOM
-out=$("$sandbox" "$source" "$build" bash -c "touch /tmp/$leak; mkdir -p '$home/.cache/$leak'; touch /var/tmp/$leak")
+out=$("$sandbox" "$source" "$build" bash -c "touch /tmp/$leak /dev/shm/$leak; mkdir -p '$home/.cache/$leak'; touch /var/tmp/$leak")
 status=$?
-check "a test that writes to /tmp, /var/tmp and the home fails (exit $status)" test $status -ne 0
-for p in "/tmp/$leak" "/var/tmp/$leak" "$home/.cache/$leak"; do
+check "a test that writes to /tmp, /var/tmp, /dev/shm and the home fails (exit $status)" test $status -ne 0
+for p in "/tmp/$leak" "/var/tmp/$leak" "/dev/shm/$leak" "$home/.cache/$leak"; do
     check "the failure names $p" grep -qxF "    $p" <<<"$out"
     check "nothing is left at $p" test ! -e "$p"
     rm -rf "$p"

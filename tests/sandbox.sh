@@ -4,7 +4,8 @@
 # and a temporary folder of its own, which it gets as its HOME, XDG folders
 # and TMPDIR, removed after. Where the machine gives a private mount namespace
 # (bubblewrap), the test sees the whole file system read-only, a write there
-# failing at once, and its own empty /tmp, /var/tmp and home: what it leaves
+# failing at once, and its own empty /tmp, /var/tmp, /dev/shm and home (the
+# sound server's and X's shared memory is the test's own): what it leaves
 # in those, outside its folder, fails the test and is named. No other program
 # can write into them, so nothing running beside the suite can fail it, and
 # the real home and /tmp are never listed. Without a namespace (a container
@@ -23,7 +24,7 @@ real_homes() {
 namespace_options() { # SOURCE BUILD: bubblewrap's options for the view above
     local h
     options=(--ro-bind / / --dev-bind /dev /dev --proc /proc --unshare-pid --die-with-parent
-        --tmpfs /tmp --tmpfs /var/tmp)
+        --tmpfs /tmp --tmpfs /var/tmp --tmpfs /dev/shm)
     while IFS= read -r h; do options+=(--tmpfs "$h"); done < <(real_homes)
     options+=(--bind "$1" "$1" --bind "$2" "$2" --setenv CONTARELLO_SANDBOX 1)
 }
@@ -65,7 +66,7 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.ca
 status=$?
 [ -n "${CONTARELLO_SANDBOX:-}" ] || exit $status
 
-# Inside the namespace: whatever stands in the private /tmp, /var/tmp and home
+# Inside the namespace: whatever stands in the private /tmp, /var/tmp, /dev/shm and home
 # was written by this test. The test's own folder, the repository and the
 # build folder (and the folders leading to them) are not outside.
 ours() {
@@ -80,7 +81,7 @@ mapfile -t places < <(real_homes)
 outside=()
 while IFS= read -r -d '' p; do
     ours "$p" || outside+=("$p")
-done < <(find /tmp /var/tmp "${places[@]}" -mindepth 1 \( -path "$work" -o -path "$source" -o -path "$build" \) \
+done < <(find /tmp /var/tmp /dev/shm "${places[@]}" -mindepth 1 \( -path "$work" -o -path "$source" -o -path "$build" \) \
     -prune -o -print0 2>/dev/null)
 if [ ${#outside[@]} -gt 0 ]; then
     echo "FAIL - the test wrote outside the repository, the build folder and its own temporary folder:"

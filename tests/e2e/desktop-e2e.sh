@@ -20,20 +20,28 @@ gtk_plugin=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/d
 mkdir -p "$XDG_CONFIG_HOME"
 cp "$(dirname "$0")/fixtures/kdeglobals-breeze-dark" "$XDG_CONFIG_HOME/kdeglobals"
 
-# A shot once the window has stopped changing: two in a row alike.
+# A shot once the window has stopped changing: alike for a whole second, so
+# that a program paused mid-way by a busy machine is not taken as settled
+# (30 s at most).
 settled_shot() { # window file
-    local previous=$work/previous.png
+    local previous=$work/previous.png end=$((SECONDS + 30)) since
     import -window "$1" "$previous" 2>/dev/null
-    for _ in $(seq 40); do
+    since=$(date +%s%N)
+    while [ $SECONDS -lt $end ]; do
         sleep 0.05
         import -window "$1" "$2" 2>/dev/null
-        cmp -s "$2" "$previous" && return 0
-        cp "$2" "$previous"
+        if cmp -s "$2" "$previous"; then
+            [ $(($(date +%s%N) - since)) -ge 1000000000 ] && return 0
+        else
+            cp "$2" "$previous"
+            since=$(date +%s%N)
+        fi
     done
 }
-# A shot that matches the reference, or the last one after two seconds.
+# A shot that matches the reference, or the last one after 30 seconds.
 matching_shot() { # window file reference
-    for _ in $(seq 40); do
+    local end=$((SECONDS + 30))
+    while [ $SECONDS -lt $end ]; do
         import -window "$1" "$2" 2>/dev/null
         [ "$(differing "$2" "$3")" = 0 ] && return 0
         sleep 0.05
@@ -55,18 +63,19 @@ run() { # name, then the environment of the desktop
     [ -n "$main" ] || { echo "FAIL - $name: the exercise window did not appear"; cat "$work/app-$name.log"; return 1; }
     echo "     $name: the exercise window after $((SECONDS - start)) s"
     if [ "$name" = gtk ]; then
-        for _ in $(seq 40); do grep -q libqgtk3 "/proc/$app_pid/maps" && break; sleep 0.05; done
+        local end=$((SECONDS + 30))
+        until grep -q libqgtk3 "/proc/$app_pid/maps" || [ $SECONDS -ge $end ]; do sleep 0.05; done
         check "gtk: the program runs with Qt's GTK theme" grep -q libqgtk3 "/proc/$app_pid/maps"
     fi
     press "$main" alt+a 1 2 alt+o 3 0 alt+o 4 1
     $shoot "$main" "$work/$name-exercise.png" "$work/default-exercise.png"
     press "$main" alt+v
-    verdict=$(wait_window '^Risultato$' 15)
+    verdict=$(wait_window '^Risultato$' 60)
     [ -n "$verdict" ] && $shoot "$verdict" "$work/$name-verdict.png" "$work/default-verdict.png"
     xdotool key Return
-    wait_gone '^Risultato$' 2
+    wait_gone '^Risultato$'
     press "$main" alt+s x alt+o
-    box=$(wait_window '^contarello$' 15)
+    box=$(wait_window '^contarello$' 60)
     [ -n "$box" ] && $shoot "$box" "$work/$name-box.png" "$work/default-box.png"
     xdotool key Return
     kill "$app_pid"

@@ -43,7 +43,7 @@ console_checks() {
     quiet_pid=$!
     pids+=($quiet_pid)
     # Qt's warning would come while the application is made, before any window.
-    wait_window '^Contarello - esercizi$' 20 >/dev/null
+    wait_window '^Contarello - esercizi$' 60 >/dev/null
     kill "$quiet_pid"
     wait "$quiet_pid" 2>/dev/null
     check "started without XDG_RUNTIME_DIR, LANG or LC_*, it prints nothing: $(head -c 200 "$work/quiet.log")" test ! -s "$work/quiet.log"
@@ -68,8 +68,9 @@ exercise "$main" "$PLUS" 12 30
 type_keys "$main" 42
 record_start right
 click "$main" $VAI
-verdict=$(wait_window '^Risultato$' 15)
-record_stop 1.8
+verdict=$(wait_window '^Risultato$' 60)
+sound_done
+record_stop 0.3
 check "42 to 12 + 30 opens Risultato" test -n "$verdict"
 right=$(sound_seconds right)
 echo "     sound heard: ${right}s"
@@ -83,7 +84,8 @@ key "$main" BackSpace BackSpace
 type_keys "$main" 41
 record_start wrong
 click "$main" $VAI
-record_stop 1.2
+sound_done
+record_stop 0.3
 wrong=$(sound_seconds wrong)
 echo "     sound heard: ${wrong}s"
 check "the error sound lasts about 0.44 s" near "$wrong" 0.44 0.1
@@ -93,11 +95,12 @@ shot "$artifacts/verdict-wrong.png"
 # 7 : 0 gives the error box, captioned with the application title, and no verdict.
 verdict=$(window '^Risultato$')
 click "$verdict" $VERDICT_BUTTON
+wait_gone '^Risultato$'
 check "the verdict window's button hides it" test -z "$(window '^Risultato$')"
 exercise "$main" "$DIV" 7 0
 type_keys "$main" 1
 click "$main" $VAI
-box=$(wait_window '^contarello$' 15)
+box=$(wait_window '^contarello$' 60)
 check "7 : 0 opens the error box" test -n "$box"
 check "no verdict after 7 : 0" test -z "$(window '^Risultato$')"
 shot "$artifacts/division-by-zero.png"
@@ -112,7 +115,7 @@ xdotool key alt+a 7
 click "$main" $OK1
 key "$main" 5 ctrl+a
 click "$main" $OK2
-box=$(wait_window '^contarello$' 15)
+box=$(wait_window '^contarello$' 60)
 check "Ctrl+A is typed as a character: 5 and it is not a number" test -n "$box"
 [ -n "$box" ] && key "$box" Return
 wait_gone '^contarello$'
@@ -125,7 +128,7 @@ wait_gone '^contarello$'
 key "$main" alt+a
 type_keys "$main" x
 key "$main" alt+o
-box=$(wait_window '^contarello$' 15)
+box=$(wait_window '^contarello$' 60)
 check "by keys alone, Alt+O on x opens the refusal" test -n "$box"
 [ -n "$box" ] && key "$box" Return
 wait_gone '^contarello$'
@@ -138,8 +141,9 @@ key "$main" alt+o
 type_keys "$main" 42
 record_start keys
 key "$main" alt+v
-verdict=$(wait_window '^Risultato$' 15)
-record_stop 1.8
+verdict=$(wait_window '^Risultato$' 60)
+sound_done
+record_stop 0.3
 by_keys=$(sound_seconds keys)
 check "by keys alone (Alt+A, Alt+O, Alt+V), 12 + 30 = 42 is right: the success sound (${by_keys}s)" \
     near "$by_keys" 1.06 0.12
@@ -152,10 +156,10 @@ check "Enter on the verdict's button closes it" test -z "$(window '^Risultato$')
 exercise "$main" "$DIV" 7 5
 type_keys "$main" 1
 click "$main" $VAI
-check "7 : 5 answered 1 opens Risultato" test -n "$(wait_window '^Risultato$' 15)"
+check "7 : 5 answered 1 opens Risultato" test -n "$(wait_window '^Risultato$' 60)"
 shot "$artifacts/verdict-remainder.png"
 click "$main" $ESCI
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+wait_exit "$app_pid"
 if kill -0 "$app_pid" 2>/dev/null; then
     check "ESCI ends the program" false
 else

@@ -139,9 +139,12 @@ check() { # description, then a command that must succeed
         failures=$((failures + 1))
     fi
 }
+# Every wait below is for a condition, its ceiling generous: on a busy
+# machine (a loaded build server, the sanitizer build beside other suites)
+# a window or a sound can take many times as long as on an idle one.
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 wait_window() { # regex [seconds]: prints the window id
-    local end=$((SECONDS + ${2:-10})) id
+    local end=$((SECONDS + ${2:-60})) id
     while [ $SECONDS -lt $end ]; do
         id=$(window "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -159,7 +162,7 @@ wait_window_of() { # pid regex [seconds]: wait_window while that process lives
     return 1
 }
 wait_gone() { # regex [seconds]: until the window system shows no such window
-    local end=$((SECONDS + ${2:-5}))
+    local end=$((SECONDS + ${2:-30}))
     while [ -n "$(window "$1")" ] && [ $SECONDS -lt $end ]; do sleep 0.05; done
 }
 # The client area's top-left corner on the screen. (xdotool's own answer is
@@ -179,7 +182,8 @@ click() { # window x y (client coordinates)
 focus() {
     if [ -n "${WINEPREFIX:-}" ]; then
         xdotool windowactivate --sync "$1" 2>/dev/null
-        for _ in $(seq 100); do [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && break; sleep 0.02; done
+        local end=$((SECONDS + 10))
+        until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] || [ $SECONDS -ge $end ]; do sleep 0.02; done
     else
         xdotool windowraise "$1" windowfocus "$1" 2>/dev/null
     fi
@@ -188,11 +192,11 @@ focus() {
 type_keys() { focus "$1"; xdotool type --delay 30 "$2"; sleep 0.1; }
 key() { focus "$1"; shift; xdotool key "$@"; sleep 0.1; }
 record_start() { # sets rec_t0, the wall-clock time of the recording's first sample
-    local file=$work/$1.wav size=0
+    local file=$work/$1.wav size=0 end=$((SECONDS + 20))
     rm -f "$file" # an earlier recording of the same name would date this one wrong
     parecord --latency-msec=20 --rate=44100 --channels=2 --format=s16le -d e2e.monitor --file-format=wav "$file" &
     rec=$!
-    for _ in $(seq 400); do
+    while [ $SECONDS -lt $end ]; do
         size=$(stat -c %s "$file" 2>/dev/null || echo 0)
         [ "$size" -gt 44 ] && break
         sleep 0.005
@@ -203,17 +207,17 @@ record_start() { # sets rec_t0, the wall-clock time of the recording's first sam
 }
 record_stop() { sleep "$1"; kill -INT "$rec"; wait "$rec" 2>/dev/null; }
 # A sound has ended when the server has no playback stream left. Waits for
-# one to start (3 s at most), then until none has been left for 0.15 s: a
+# one to start (20 s at most), then until none has been left for 0.15 s: a
 # verdict that cuts the one before drops a stream and starts the next within
 # that time.
 streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
 sound_done() {
-    local end=$((SECONDS + 3)) quiet=0
+    local end=$((SECONDS + 20)) quiet=0
     until [ "$(streams)" -gt 0 ]; do
         [ $SECONDS -lt $end ] || return 1
         sleep 0.02
     done
-    end=$((SECONDS + 10))
+    end=$((SECONDS + 30))
     while [ $quiet -lt 8 ] && [ $SECONDS -lt $end ]; do
         if [ "$(streams)" -eq 0 ]; then quiet=$((quiet + 1)); else quiet=0; fi
         sleep 0.02
@@ -221,11 +225,16 @@ sound_done() {
 }
 # The program has opened its sound module and reached the server.
 sound_ready() {
-    for _ in $(seq 250); do
-        pactl list clients 2>/dev/null | grep -q 'application.name = "Contarello"' && return 0
+    local end=$((SECONDS + 30))
+    until pactl list clients 2>/dev/null | grep -q 'application.name = "Contarello"'; do
+        [ $SECONDS -lt $end ] || return 1
         sleep 0.02
     done
-    return 1
+}
+# Until process pid has ended, or seconds (30) have passed.
+wait_exit() { # pid [seconds]
+    local end=$((SECONDS + ${2:-30}))
+    while kill -0 "$1" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.05; done
 }
 sound_seconds() { # length of the recording between its first and last sound
     sox "$work/$1.wav" "$work/$1-trim.wav" silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse 2>/dev/null
@@ -241,7 +250,7 @@ start_app() { # binary: sets app_pid and main (the exercise window), or exits
     run_program "$1" >"$work/app.log" 2>&1 &
     app_pid=$!
     pids+=($app_pid)
-    main=$(wait_window '^Contarello - esercizi$' 20)
+    main=$(wait_window '^Contarello - esercizi$' 60)
     check "the exercise window appears" test -n "$main"
     [ -n "$main" ] || { cat "$work/app.log"; exit 1; }
 }

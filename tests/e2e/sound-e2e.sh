@@ -29,7 +29,7 @@ exercise "$main" "$PLUS" 12 30
 type_keys "$main" 42
 sound_ready # the sounds are readied after the first paint
 vai
-verdict=$(wait_window '^Risultato$' 15)
+verdict=$(wait_window '^Risultato$' 60)
 check "42 to 12 + 30 opens Risultato" test -n "$verdict"
 # Moved aside, as a child would, so that it no longer covers "VAI".
 xdotool windowmove "$verdict" 0 0
@@ -45,8 +45,10 @@ record_stop 0.1
 # the whole jingle after the last click (the recorder starts late, if at all,
 # so this errs towards failing).
 after=$(runs burst | tail -n1 | awk -v t0="$rec_t0" -v e="$burst_end" '{ printf "%.3f", $1 + $2 - (e - t0) }')
+# (Short of a second jingle after it: a program slowed by a busy machine may
+# play the last one up to a second after the click.)
 check "the last of 30 quick verdicts is heard whole (${after:-no} s of sound after the last click)" \
-    awk -v a="${after:-0}" -v r=$RIGHT 'BEGIN { exit !(a >= r - 0.1 && a <= r + 0.5) }'
+    awk -v a="${after:-0}" -v r=$RIGHT 'BEGIN { exit !(a >= r - 0.1 && a < 2 * r - 0.1) }'
 record_start after-burst
 vai
 sound_done
@@ -119,12 +121,15 @@ wait "$app_pid" 2>/dev/null
 PULSE_SERVER=unix:$work/no-such-server "$app" >"$work/none.log" 2>&1 &
 none_pid=$!
 pids+=($none_pid)
-other=$(wait_window '^Contarello - esercizi$' 20)
+other=$(wait_window '^Contarello - esercizi$' 60)
 if [ -n "$other" ]; then
     read -r ox oy < <(origin "$other")
     exercise "$other" "$PLUS" 1 1
     type_keys "$other" 2
-    sleep 1
+    # The module says it when it first tries the server, after the first paint.
+    end=$((SECONDS + 30))
+    until [ -s "$work/none.log" ] || [ $SECONDS -ge $end ]; do sleep 0.05; done
+    # Then three verdicts more, each trying again: none may say it again.
     for _ in 1 2 3; do
         focus "$other"
         vai

@@ -19,10 +19,17 @@ servers_start
 weston --backend=x11-backend.so --width=800 --height=600 --socket=wayland-e2e --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 400); do [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break; sleep 0.05; done
+until_true() { # seconds command...: until the command succeeds, or seconds have passed
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.05
+    done
+}
+until_true 60 test -S "$XDG_RUNTIME_DIR/wayland-e2e"
 check "weston is running" test -S "$XDG_RUNTIME_DIR/wayland-e2e"
 [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] || { cat "$work/weston.log"; exit 1; }
-sleep 1 # its shell draws the desktop
 
 # The protocol log shows what the program tells the compositor about its windows.
 requests() { grep -o "$1([^)]*)" "$work/app.log" | sort -u; }
@@ -30,17 +37,22 @@ env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-e2e WAYLAND_DEBUG
     >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-for _ in $(seq 400); do requests set_title | grep -q 'esercizi' && break; sleep 0.05; done
+until_true 60 grep -q '"Contarello - esercizi"' <(requests set_title)
 check "the exercise window appears with its title" grep -q '"Contarello - esercizi"' <(requests set_title)
 check "its app id is the menu entry's" grep -qx 'set_app_id("io.github.contarello.contarello")' <(requests set_app_id)
 sound_ready # the sounds are readied after the first paint
 
-# Keys go to the compositor's window under the pointer, then to the focused client.
+# Keys go to the compositor's window under the pointer, then to the focused
+# client: once the compositor has given the program the keyboard.
+check "the compositor gives the exercise window the keyboard" \
+    until_true 60 grep -q 'wl_keyboard@[0-9]*\.enter' "$work/app.log"
 xdotool mousemove 400 300
 record_start exercise
 xdotool key --delay 60 alt+a 1 2 alt+o 3 0 alt+o 4 2 alt+v
-record_stop 1.8
+until_true 60 grep -q '"Risultato"' <(requests set_title)
 check "the verdict window appears with its title" grep -q '"Risultato"' <(requests set_title)
+sound_done
+record_stop 0.3
 heard=$("$sound_runs" "$work/exercise.wav" | tail -n1 | awk '{ print $2 }')
 check "12 + 30 answered 42 by keyboard is right: the success sound is heard whole (${heard:-nothing} s)" \
     near "${heard:-0}" 1.06 0.12

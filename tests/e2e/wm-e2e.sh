@@ -43,6 +43,13 @@ centred() { # window name: once framed and read twice alike, centred by its fram
     is_centred $now
 }
 colour_at() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o '#[0-9A-F]\{6\}'; }
+colour_becomes() { # window x y colour: until that pixel has that colour (30 s at most)
+    local end=$((SECONDS + 30))
+    until [ "$(colour_at "$1" "$2" "$3")" = "$4" ]; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.05
+    done
+}
 press() { xdotool windowactivate --sync "$1" 2>/dev/null; xdotool key --delay 80 "${@:2}"; sleep 0.3; }
 
 start_app "$app"
@@ -51,21 +58,21 @@ check "the exercise window is centred by its frame" centred "$main" "exercise wi
 # Enter presses the focused button; here "Cancella", reached by Tab, with keypad Enter.
 read -r px py < <(centre Unit1 Panel1)
 press "$main" alt+a 5
-check "Alt+A shows the first number box" test "$(colour_at "$main" "$px" "$py")" = "#FFFFFF"
+check "Alt+A shows the first number box" colour_becomes "$main" "$px" "$py" "#FFFFFF"
 press "$main" Tab KP_Enter
-check "keypad Enter on the focused Cancella clears the exercise" test "$(colour_at "$main" "$px" "$py")" = "#FFB7B7"
+check "keypad Enter on the focused Cancella clears the exercise" colour_becomes "$main" "$px" "$py" "#FFB7B7"
 
 # The verdict window: centred by its frame the first time, taking the keyboard
 # itself, closed by Enter on its button, the keyboard back in the exercise.
 active() { # window id [seconds]: until it is the active window
-    local end=$((SECONDS + ${2:-15}))
+    local end=$((SECONDS + ${2:-30}))
     until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
         [ $SECONDS -lt $end ] || return 1
         sleep 0.05
     done
 }
 press "$main" alt+a 2 alt+o 3 alt+o 5 alt+v
-verdict=$(wait_window '^Risultato$' 15)
+verdict=$(wait_window '^Risultato$' 60)
 check "5 to 2 + 3 opens Risultato" test -n "$verdict"
 [ -n "$verdict" ] && check "the verdict window is centred by its frame" centred "$verdict" "verdict window"
 check "the verdict window takes the keyboard" active "$verdict"
@@ -76,13 +83,20 @@ check "the keyboard goes back to the exercise window" active "$main"
 
 # Not kept above the exercise window: the child can bring that to the front.
 press "$main" alt+v
-verdict=$(wait_window '^Risultato$' 15)
+verdict=$(wait_window '^Risultato$' 60)
 on_top() { # the topmost of our two windows, by the window manager's stacking order
     xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -E '^0x' |
         while read -r id; do case $((id)) in "$main" | "$verdict") echo $((id)) ;; esac; done | tail -n1
 }
 xdotool windowactivate --sync "$main" 2>/dev/null
-check "the exercise window comes in front of the open verdict window" test "$(on_top)" = "$main"
+comes_on_top() { # window: until the window manager stacks it above the other (30 s at most)
+    local end=$((SECONDS + 30))
+    until [ "$(on_top)" = "$1" ]; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.05
+    done
+}
+check "the exercise window comes in front of the open verdict window" comes_on_top "$main"
 xdotool windowactivate --sync "$verdict" 2>/dev/null
 xdotool key Return
 wait_gone '^Risultato$'
@@ -92,12 +106,12 @@ wait_gone '^Risultato$'
 # and a box centred by that stood 80 px right and 26 px low).
 for attempt in 1 2 3 4; do
     press "$main" alt+a x alt+o
-    box=$(wait_window '^contarello$' 15)
+    box=$(wait_window '^contarello$' 60)
     check "OK on a number that is no number opens a message box ($attempt)" test -n "$box"
     [ -n "$box" ] || break
     check "the message box is centred by its frame ($attempt)" centred "$box" "message box"
     xdotool key Return
-    wait_gone '^contarello$' 2
+    wait_gone '^contarello$'
 done
 
 # A window manager slowed by a busy machine frames the window seconds after the

@@ -56,9 +56,9 @@ start_app 'C:\Program Files\Contarello\contarello.exe'
 exercise "$main" "$PLUS" 2 3
 type_keys "$main" 5
 click "$main" $VAI
-check "the installed program answers 2 + 3 = 5 with Risultato" test -n "$(wait_window '^Risultato$' 15)"
+check "the installed program answers 2 + 3 = 5 with Risultato" test -n "$(wait_window '^Risultato$' 60)"
 click "$main" $ESCI
-for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+wait_exit "$app_pid"
 wait "$app_pid" 2>/dev/null
 code=$?
 check "ESCI ends the installed program with exit code 0 (got $code)" test "$code" -eq 0
