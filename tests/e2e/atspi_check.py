@@ -30,6 +30,11 @@ def check(what, ok, detail=""):
         print("FAIL - " + what + (": " + str(detail) if detail != "" else ""))
 
 
+# A condition is waited for up to this long: on a busy machine the program,
+# the bus and the registry can each take many times as long as on an idle one.
+PATIENCE = 30
+
+
 def pump(seconds=0.0, until=None):
     """Runs the event loop for up to seconds, or until until() holds."""
     end = time.monotonic() + seconds
@@ -82,7 +87,7 @@ def focused():
     return None
 
 
-def wait_focus(name_prefix, seconds=5):
+def wait_focus(name_prefix, seconds=PATIENCE):
     pump(seconds, lambda: focused() is not None and focused()["name"].startswith(name_prefix))
     return focused()
 
@@ -110,10 +115,13 @@ def answer_and_hear(answer, button_caption, spoken, what):
     type_text(answer)
     keys("alt+v")
     wait_focus(button_caption)
-    pump(0.3)
+
+    def activated():
+        return any(a["name"] == "Risultato" and a["role"] == "frame" and a["description"] == spoken
+                   for a in activations(since))
+    pump(PATIENCE, activated)
     acts = activations(since)
-    check(what + ": Risultato is activated, described with the verdict",
-          any(a["name"] == "Risultato" and a["role"] == "frame" and a["description"] == spoken for a in acts),
+    check(what + ": Risultato is activated, described with the verdict", activated(),
           [(a["name"], a["role"], a["description"]) for a in acts])
     button = focused()
     check(what + ": its button has the focus, named for what it closes",
@@ -141,7 +149,7 @@ def descendants(obj):
         yield from descendants(child)
 
 
-def find_app(seconds=20):
+def find_app(seconds=2 * PATIENCE):
     def look():
         for a in pyatspi.Registry.getDesktop(0):
             if a is not None and a.name == "contarello":
@@ -194,15 +202,16 @@ try:
     check("the first box reads its number: 0", text_of(first) == "0", text_of(first))
     since = len(events)
     type_text("12")
-    pump(0.5)
+    pump(PATIENCE, lambda: text_of(first) == "12")
     check("typed 12: the box reads 12", text_of(first) == "12", text_of(first))
     keys("BackSpace")
-    pump(0.5)
+    pump(PATIENCE, lambda: text_of(first) == "1")
     check("after Backspace: the box reads 1", text_of(first) == "1", text_of(first))
     type_text("2")
-    pump(0.5)
-    got = text_events(since)
     want = [("delete", "0"), ("insert", "1"), ("insert", "2"), ("delete", "2"), ("insert", "2")]
+    pump(PATIENCE, lambda: len(text_events(since)) >= len(want))
+    pump(0.3)  # and any event that should not be there
+    got = text_events(since)
     check("each change of the display, and only those, sent as text-changed", got == want, got)
     keys("alt+o")
     box = wait_focus("12 ")
@@ -255,7 +264,7 @@ try:
     if box is not None:
         keys("7", "ISO_Level3_Shift+ograve", "ISO_Level3_Shift+agrave", "ISO_Level3_Shift+egrave",
              "ISO_Level3_Shift+plus", "ISO_Level3_Shift+e")
-        pump(0.3)
+        pump(PATIENCE, lambda: text_of(box["source"]) == "7@#[]\u20ac")
         check("AltGr+\u00f2, \u00e0, \u00e8, +, e type @ # [ ] \u20ac", text_of(box["source"]) == "7@#[]\u20ac",
               text_of(box["source"]))
         keys("alt+b", "alt+1")
@@ -265,7 +274,7 @@ try:
         # one character, through the input method.
         subprocess.run(["setxkbmap", "-layout", "us", "-variant", "intl"], check=True)
         keys("dead_grave", "e", "dead_acute", "e")
-        pump(0.3)
+        pump(PATIENCE, lambda: text_of(box["source"]) == "7@#[]\u20ac\u00e8\u00e9")
         check("dead grave + e, dead acute + e type \u00e8 \u00e9",
               text_of(box["source"]) == "7@#[]\u20ac\u00e8\u00e9", text_of(box["source"]))
 finally:
