@@ -37,6 +37,10 @@ bool screenConfigured()
 
 #ifndef Q_OS_WIN
 namespace {
+const char *const localeVariables[]
+    = {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+        "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+
 bool utf8Codeset()
 {
     const char *codeset = nl_langinfo(CODESET);
@@ -67,10 +71,8 @@ void preferUtf8Locale()
     const char *all = std::getenv("LC_ALL");
     if (!named || (all && *all)) {
         const std::string base = named ? all : "C";
-        for (const char *category : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
-                 "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT",
-                 "LC_IDENTIFICATION"})
-            unsetenv(category);
+        for (const char *variable : localeVariables)
+            unsetenv(variable);
         setenv("LANG", base.c_str(), 1);
     }
     setenv("LC_CTYPE", ctype.c_str(), 1);

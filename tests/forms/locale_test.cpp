@@ -11,8 +11,9 @@
 #include <langinfo.h>
 
 namespace {
-const char *const variables[] = {"LANG", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
-    "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+const char *const variables[]
+    = {"LANG", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES",
+        "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
 }
 
 class LocaleTest : public QObject
@@ -26,19 +27,21 @@ private slots:
         QTest::addColumn<QString>("ctype");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("messages");
-        const QString c = QStringLiteral("C"), utf8 = QStringLiteral("C.UTF-8");
-        QTest::newRow("nothing set, as on a fresh root") << QStringList() << utf8 << c << c;
-        QTest::newRow("LANG=C") << QStringList{QStringLiteral("LANG=C")} << utf8 << c << c;
-        QTest::newRow("LANG=POSIX, LC_TIME=C.UTF-8 kept")
-            << QStringList{QStringLiteral("LANG=POSIX"), QStringLiteral("LC_TIME=C.UTF-8")} << utf8 << utf8 << c;
-        QTest::newRow("LC_ALL=C outranks LC_TIME=C.UTF-8")
-            << QStringList{QStringLiteral("LC_ALL=C"), QStringLiteral("LC_TIME=C.UTF-8")} << utf8 << c << c;
-        QTest::newRow("LC_ALL=C.UTF-8 untouched") << QStringList{QStringLiteral("LC_ALL=C.UTF-8")} << utf8 << utf8
-                                                  << utf8;
-        QTest::newRow("LANG names no installed locale")
-            << QStringList{QStringLiteral("LANG=xx_YY.ISO-8859-1")} << utf8 << c << c;
-        QTest::newRow("LC_CTYPE=C beside LC_MESSAGES=C.UTF-8")
-            << QStringList{QStringLiteral("LC_CTYPE=C"), QStringLiteral("LC_MESSAGES=C.UTF-8")} << utf8 << c << utf8;
+        const auto row = [](const char *name, const QStringList &environment, const char *ctype,
+                             const char *time, const char *messages) {
+            QTest::newRow(name) << environment << QString::fromLatin1(ctype) << QString::fromLatin1(time)
+                                << QString::fromLatin1(messages);
+        };
+        row("nothing set, as on a fresh root", {}, "C.UTF-8", "C", "C");
+        row("LANG=C", {QStringLiteral("LANG=C")}, "C.UTF-8", "C", "C");
+        row("LANG=POSIX, LC_TIME=C.UTF-8 kept",
+            {QStringLiteral("LANG=POSIX"), QStringLiteral("LC_TIME=C.UTF-8")}, "C.UTF-8", "C.UTF-8", "C");
+        row("LC_ALL=C outranks LC_TIME=C.UTF-8",
+            {QStringLiteral("LC_ALL=C"), QStringLiteral("LC_TIME=C.UTF-8")}, "C.UTF-8", "C", "C");
+        row("LC_ALL=C.UTF-8 untouched", {QStringLiteral("LC_ALL=C.UTF-8")}, "C.UTF-8", "C.UTF-8", "C.UTF-8");
+        row("LANG names no installed locale", {QStringLiteral("LANG=xx_YY.ISO-8859-1")}, "C.UTF-8", "C", "C");
+        row("LC_CTYPE=C beside LC_MESSAGES=C.UTF-8",
+            {QStringLiteral("LC_CTYPE=C"), QStringLiteral("LC_MESSAGES=C.UTF-8")}, "C.UTF-8", "C", "C.UTF-8");
     }
 
     void characterTypeBecomesUtf8()
