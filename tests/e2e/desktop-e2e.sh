@@ -20,22 +20,26 @@ gtk_plugin=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'libqgtk3.so' 2>/d
 mkdir -p "$XDG_CONFIG_HOME"
 cp "$(dirname "$0")/fixtures/kdeglobals-breeze-dark" "$XDG_CONFIG_HOME/kdeglobals"
 
-# A shot once the window has stopped changing: alike for a whole second, so
-# that a program paused mid-way by a busy machine is not taken as settled
-# (30 s at most).
+# The program has nothing left to do: its main thread sleeps, and has used
+# no processor time between two looks. (A program that a busy machine keeps
+# waiting is runnable, not sleeping, and its window may not be drawn yet.)
+idle() { # pid
+    local a b
+    a=$(awk '{ print $3, $14 + $15 }' "/proc/$1/stat" 2>/dev/null)
+    sleep 0.1
+    b=$(awk '{ print $3, $14 + $15 }' "/proc/$1/stat" 2>/dev/null)
+    [ "${a%% *}" = S ] && [ "$a" = "$b" ]
+}
+# A shot once the program is idle and its window has stopped changing: two
+# alike in a row, the program idle between them (30 s at most).
 settled_shot() { # window file
-    local previous=$work/previous.png end=$((SECONDS + 30)) since
+    local previous=$work/previous.png end=$((SECONDS + 30))
     import -window "$1" "$previous" 2>/dev/null
-    since=$(date +%s%N)
     while [ $SECONDS -lt $end ]; do
-        sleep 0.05
+        idle "$app_pid" || continue
         import -window "$1" "$2" 2>/dev/null
-        if cmp -s "$2" "$previous"; then
-            [ $(($(date +%s%N) - since)) -ge 1000000000 ] && return 0
-        else
-            cp "$2" "$previous"
-            since=$(date +%s%N)
-        fi
+        cmp -s "$2" "$previous" && idle "$app_pid" && return 0
+        cp "$2" "$previous"
     done
 }
 # A shot that matches the reference, or the last one after 30 seconds.
