@@ -36,19 +36,20 @@ xdotool windowmove "$verdict" 0 0
 sound_done
 
 # A burst of fresh verdicts, each cutting the one before: the last plays whole.
+# Whole from its start: the sound server dates each new stream as it comes,
+# however late a busy machine lets the program handle the last click.
+stdbuf -oL pactl subscribe 2>/dev/null | while IFS= read -r line; do
+    case $line in *"'new' on sink-input"*) date +%s.%N ;; esac
+done >"$work/new-streams" &
+pids+=($!)
 record_start burst
 xdotool mousemove $((ox + ${VAI% *})) $((oy + ${VAI#* })) click --repeat 30 --delay 60 1
-burst_end=$(date +%s.%N)
 sound_done
 record_stop 0.1
-# The cut sounds run into each other: what counts is that sound goes on for
-# the whole jingle after the last click (the recorder starts late, if at all,
-# so this errs towards failing).
-after=$(runs burst | tail -n1 | awk -v t0="$rec_t0" -v e="$burst_end" '{ printf "%.3f", $1 + $2 - (e - t0) }')
-# (Short of a second jingle after it: a program slowed by a busy machine may
-# play the last one up to a second after the click.)
-check "the last of 30 quick verdicts is heard whole (${after:-no} s of sound after the last click)" \
-    awk -v a="${after:-0}" -v r=$RIGHT 'BEGIN { exit !(a >= r - 0.1 && a < 2 * r - 0.1) }'
+last_start=$(tail -n1 "$work/new-streams")
+after=$(runs burst | tail -n1 | awk -v t0="$rec_t0" -v s="${last_start:-0}" '{ printf "%.3f", t0 + $1 + $2 - s }')
+check "the last of 30 quick verdicts is heard whole (${after:-no} s of sound after its stream began)" \
+    near "${after:-0}" $RIGHT 0.15
 record_start after-burst
 vai
 sound_done
