@@ -152,6 +152,14 @@ wait_window() { # regex [seconds]: prints the window id
     done
     return 1
 }
+until_true() { # seconds command...: until the command succeeds, or seconds have passed
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.05
+    done
+}
 wait_window_of() { # pid regex [seconds]: wait_window while that process lives
     local end=$((SECONDS + ${3:-60})) id
     while [ $SECONDS -lt $end ] && kill -0 "$1" 2>/dev/null; do

@@ -19,25 +19,18 @@ servers_start
 weston --backend=x11-backend.so --width=800 --height=600 --socket=wayland-e2e --idle-time=0 --no-config \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-until_true() { # seconds command...: until the command succeeds, or seconds have passed
-    local end=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.05
-    done
-}
 until_true 60 test -S "$XDG_RUNTIME_DIR/wayland-e2e"
 check "weston is running" test -S "$XDG_RUNTIME_DIR/wayland-e2e"
 [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] || { cat "$work/weston.log"; exit 1; }
 
 # The protocol log shows what the program tells the compositor about its windows.
 requests() { grep -o "$1([^)]*)" "$work/app.log" | sort -u; }
+titled() { requests set_title | grep -q "$1"; } # (read anew at each try)
 env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-e2e WAYLAND_DEBUG=client "$app" \
     >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-until_true 60 grep -q '"Contarello - esercizi"' <(requests set_title)
+until_true 60 titled '"Contarello - esercizi"'
 check "the exercise window appears with its title" grep -q '"Contarello - esercizi"' <(requests set_title)
 check "its app id is the menu entry's" grep -qx 'set_app_id("io.github.contarello.contarello")' <(requests set_app_id)
 sound_ready # the sounds are readied after the first paint
@@ -49,7 +42,7 @@ check "the compositor gives the exercise window the keyboard" \
 xdotool mousemove 400 300
 record_start exercise
 xdotool key --delay 60 alt+a 1 2 alt+o 3 0 alt+o 4 2 alt+v
-until_true 60 grep -q '"Risultato"' <(requests set_title)
+until_true 60 titled '"Risultato"'
 check "the verdict window appears with its title" grep -q '"Risultato"' <(requests set_title)
 sound_done
 record_stop 0.3

@@ -43,13 +43,7 @@ centred() { # window name: once framed and read twice alike, centred by its fram
     is_centred $now
 }
 colour_at() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o '#[0-9A-F]\{6\}'; }
-colour_becomes() { # window x y colour: until that pixel has that colour (30 s at most)
-    local end=$((SECONDS + 30))
-    until [ "$(colour_at "$1" "$2" "$3")" = "$4" ]; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.05
-    done
-}
+colour_is() { [ "$(colour_at "$1" "$2" "$3")" = "$4" ]; } # window x y colour
 press() { xdotool windowactivate --sync "$1" 2>/dev/null; xdotool key --delay 80 "${@:2}"; sleep 0.3; }
 
 start_app "$app"
@@ -58,9 +52,9 @@ check "the exercise window is centred by its frame" centred "$main" "exercise wi
 # Enter presses the focused button; here "Cancella", reached by Tab, with keypad Enter.
 read -r px py < <(centre Unit1 Panel1)
 press "$main" alt+a 5
-check "Alt+A shows the first number box" colour_becomes "$main" "$px" "$py" "#FFFFFF"
+check "Alt+A shows the first number box" until_true 30 colour_is "$main" "$px" "$py" "#FFFFFF"
 press "$main" Tab KP_Enter
-check "keypad Enter on the focused Cancella clears the exercise" colour_becomes "$main" "$px" "$py" "#FFB7B7"
+check "keypad Enter on the focused Cancella clears the exercise" until_true 30 colour_is "$main" "$px" "$py" "#FFB7B7"
 
 # The verdict window: centred by its frame the first time, taking the keyboard
 # itself, closed by Enter on its button, the keyboard back in the exercise.
@@ -89,14 +83,8 @@ on_top() { # the topmost of our two windows, by the window manager's stacking or
         while read -r id; do case $((id)) in "$main" | "$verdict") echo $((id)) ;; esac; done | tail -n1
 }
 xdotool windowactivate --sync "$main" 2>/dev/null
-comes_on_top() { # window: until the window manager stacks it above the other (30 s at most)
-    local end=$((SECONDS + 30))
-    until [ "$(on_top)" = "$1" ]; do
-        [ $SECONDS -lt $end ] || return 1
-        sleep 0.05
-    done
-}
-check "the exercise window comes in front of the open verdict window" comes_on_top "$main"
+is_on_top() { [ "$(on_top)" = "$1" ]; }
+check "the exercise window comes in front of the open verdict window" until_true 30 is_on_top "$main"
 xdotool windowactivate --sync "$verdict" 2>/dev/null
 xdotool key Return
 wait_gone '^Risultato$'
