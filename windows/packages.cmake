@@ -45,6 +45,7 @@ find_program(PYTHON /usr/bin/python3 python3 REQUIRED)
 set(reproducible ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/reproducible.py)
 
 file(REMOVE_RECURSE ${STAGE})
+file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/Contarello COMMAND_ERROR_IS_FATAL ANY)
 # Without their symbols the program's folder is less than half the size.
 file(GLOB_RECURSE binaries ${STAGE}/Contarello/*.exe ${STAGE}/Contarello/*.dll)

@@ -63,7 +63,7 @@ run() { # name, then the environment of the desktop
     app_pid=$!
     pids+=($app_pid)
     local start=$SECONDS
-    main=$(wait_window_of "$app_pid" '^Contarello - esercizi$' 120)
+    main=$(wait_window '^Contarello - esercizi$' 120 "$app_pid")
     [ -n "$main" ] || { echo "FAIL - $name: the exercise window did not appear"; cat "$work/app-$name.log"; return 1; }
     echo "     $name: the exercise window after $((SECONDS - start)) s"
     if [ "$name" = gtk ]; then

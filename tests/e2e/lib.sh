@@ -18,10 +18,12 @@ cleanup() { # (under set -e too: a process that has already ended is no failure)
 . "$(dirname "${BASH_SOURCE[0]}")/../windows/wine.sh"
 
 # A Windows program (.exe) runs under Wine: run_program PROGRAM [ARGUMENT...].
+# It takes the caller's process, so that "run_program ... &" leaves in $! the
+# program's own pid, not a subshell's that a signal would not pass on to.
 run_program() {
     case $1 in
-    *.exe) wine "$@" ;;
-    *) "$@" ;;
+    *.exe) exec wine "$@" ;;
+    *) exec "$@" ;;
     esac
 }
 
@@ -143,9 +145,9 @@ check() { # description, then a command that must succeed
 # machine (a loaded build server, the sanitizer build beside other suites)
 # a window or a sound can take many times as long as on an idle one.
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-wait_window() { # regex [seconds]: prints the window id
+wait_window() { # regex [seconds [pid]]: prints the window id; gives up if pid ends
     local end=$((SECONDS + ${2:-60})) id
-    while [ $SECONDS -lt $end ]; do
+    while [ $SECONDS -lt $end ] && { [ -z "${3:-}" ] || kill -0 "$3" 2>/dev/null; }; do
         id=$(window "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
@@ -159,15 +161,6 @@ until_true() { # seconds command...: until the command succeeds, or seconds have
         [ $SECONDS -lt $end ] || return 1
         sleep 0.05
     done
-}
-wait_window_of() { # pid regex [seconds]: wait_window while that process lives
-    local end=$((SECONDS + ${3:-60})) id
-    while [ $SECONDS -lt $end ] && kill -0 "$1" 2>/dev/null; do
-        id=$(window "$2")
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
 }
 wait_gone() { # regex [seconds]: until the window system shows no such window
     local end=$((SECONDS + ${2:-30}))
@@ -258,7 +251,7 @@ start_app() { # binary: sets app_pid and main (the exercise window), or exits
     run_program "$1" >"$work/app.log" 2>&1 &
     app_pid=$!
     pids+=($app_pid)
-    main=$(wait_window '^Contarello - esercizi$' 60)
+    main=$(wait_window '^Contarello - esercizi$' 60 "$app_pid")
     check "the exercise window appears" test -n "$main"
     [ -n "$main" ] || { cat "$work/app.log"; exit 1; }
 }

@@ -104,8 +104,8 @@ done
 
 # A window manager slowed by a busy machine frames the window seconds after the
 # program showed it (here it is stopped meanwhile): centred by its frame all the same.
-kill "$(xdotool getwindowpid "$main")"
-wait_gone '^Contarello - esercizi$'
+kill "$app_pid"
+wait_exit "$app_pid"
 check "the first program has gone" test -z "$(window '^Contarello - esercizi$')"
 kill -STOP "$wm_pid"
 "$app" >"$work/late.log" 2>&1 &
