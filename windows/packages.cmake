@@ -52,8 +52,16 @@ file(GLOB_RECURSE binaries ${STAGE}/Contarello/*.exe ${STAGE}/Contarello/*.dll)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch} ${STRIP} --strip-unneeded ${binaries}
                 COMMAND_ERROR_IS_FATAL ANY)
 
-file(GLOB_RECURSE files RELATIVE ${STAGE} ${STAGE}/Contarello/*)
+# The folder's own files first, then each subfolder's: wixl-heat opens a
+# folder anew wherever the list comes back to it, and one folder given twice
+# would take one id twice.
+file(GLOB files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/Contarello/*)
+file(GLOB_RECURSE all RELATIVE ${STAGE} ${STAGE}/Contarello/*)
+set(nested ${all})
+list(REMOVE_ITEM nested ${files})
 list(SORT files)
+list(SORT nested)
+list(APPEND files ${nested})
 # The MSI's cabinet keeps each file's date.
 execute_process(COMMAND touch -d @${epoch} ${files} WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${reproducible} zip ${OUT}/${NAME}.zip ${STAGE} ${epoch} ${files} COMMAND_ERROR_IS_FATAL ANY)
