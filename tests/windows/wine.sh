@@ -38,16 +38,11 @@ wine_start() { # folder
 
 wine_stop() {
     [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || return 0
-    local server socket
-    server=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+    local socket
+    socket=$(printf '/tmp/.wine-%s/server-%x-%x' "$(id -u)" $(stat -c '%d %i' "$WINEPREFIX"))
     # (Safe under set -e: another prefix's server may still be there.)
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    # Wine 8 keeps the server's socket in /tmp/.wine-UID, Wine 10 in a
-    # /tmp/wine-XXXXXX of its own making; only this prefix's goes.
-    for socket in "/tmp/.wine-$(id -u)/$server" /tmp/wine-*/"$server"; do
-        [ -d "$socket" ] && [ -O "$socket" ] || continue
-        rm -rf "$socket"
-        rmdir "${socket%/*}" 2>/dev/null || true
-    done
+    rm -rf "$socket"
+    rmdir "/tmp/.wine-$(id -u)" 2>/dev/null || true
 }
