@@ -22,7 +22,7 @@ cleanup() { # (under set -e too: a process that has already ended is no failure)
 # program's own pid, not a subshell's that a signal would not pass on to.
 run_program() {
     case $1 in
-    *.exe) exec env -u TMPDIR wine "$@" ;; # (see wine.sh)
+    *.exe) exec wine "$@" ;;
     *) exec "$@" ;;
     esac
 }

@@ -15,14 +15,6 @@ wine_env() {
     export WINEQT_FORCE_STDERR_LOGGING=1
 }
 
-# Wine 10 (Debian 13) aborts at start, "free(): invalid pointer", whenever
-# TMPDIR is set, to any folder; the tests set it to their own. Wine's
-# commands run without it (a Windows program's temporary folder is in its
-# prefix all the same).
-wine() { env -u TMPDIR wine "$@"; }
-wineboot() { env -u TMPDIR wineboot "$@"; }
-wineserver() { env -u TMPDIR wineserver "$@"; }
-
 wine_start() { # folder
     command -v wine >/dev/null || { echo "SKIP - missing: wine (wine)"; exit 77; }
     export WINEPREFIX=$1/wine WINEDEBUG=-all WINEARCH=win64
