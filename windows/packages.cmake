@@ -56,8 +56,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch} ${STR
 # folder anew wherever the list comes back to it, and one folder given twice
 # would take one id twice.
 file(GLOB files LIST_DIRECTORIES false RELATIVE ${STAGE} ${STAGE}/Contarello/*)
-file(GLOB_RECURSE all RELATIVE ${STAGE} ${STAGE}/Contarello/*)
-set(nested ${all})
+file(GLOB_RECURSE nested RELATIVE ${STAGE} ${STAGE}/Contarello/*)
 list(REMOVE_ITEM nested ${files})
 list(SORT files)
 list(SORT nested)

@@ -67,8 +67,7 @@ run() { # name, then the environment of the desktop
     [ -n "$main" ] || { echo "FAIL - $name: the exercise window did not appear"; cat "$work/app-$name.log"; return 1; }
     echo "     $name: the exercise window after $((SECONDS - start)) s"
     if [ "$name" = gtk ]; then
-        local end=$((SECONDS + 30))
-        until grep -q libqgtk3 "/proc/$app_pid/maps" || [ $SECONDS -ge $end ]; do sleep 0.05; done
+        until_true 30 grep -q libqgtk3 "/proc/$app_pid/maps"
         check "gtk: the program runs with Qt's GTK theme" grep -q libqgtk3 "/proc/$app_pid/maps"
     fi
     press "$main" alt+a 1 2 alt+o 3 0 alt+o 4 1

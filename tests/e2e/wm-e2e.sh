@@ -111,8 +111,7 @@ kill -STOP "$wm_pid"
 "$app" >"$work/late.log" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
-end=$((SECONDS + 30))
-until xdotool search --name '^Contarello - esercizi$' >/dev/null 2>&1 || [ $SECONDS -ge $end ]; do sleep 0.05; done
+until_true 30 xdotool search --name '^Contarello - esercizi$' >/dev/null 2>&1
 sleep 1.5 # the stall itself
 kill -CONT "$wm_pid"
 main=$(wait_window '^Contarello - esercizi$' 30)
