@@ -3,6 +3,16 @@
 # makes a fresh Wine prefix there, private to the test, and waits until it is
 # ready; wine_stop ends its server and removes the server's socket folder.
 # Sourcing starts nothing.
+#
+# Where the server's socket goes: upstream Wine, /tmp/.wine-UID/server-*;
+# Debian's Wine, /run/user/UID/wine/server-* where that folder exists, or
+# else $TMPDIR/wine-XXXXXX/server-*, whose random name it records in the
+# prefix's "wineserver" file and reads back against $TMPDIR. So every Wine
+# command of a test must agree on TMPDIR: two that differ start two servers
+# on one prefix, and the registry of one is lost (an MSI's uninstall entry
+# read back empty). And Wine 10 (Debian 13) aborts, "free(): invalid
+# pointer", whenever TMPDIR is set at all. Hence no TMPDIR once the prefix
+# is made: the test's own folder is $work all the same.
 
 # Qt reads QT_* variables, but Wine drops them all and passes WINEQT_* on as
 # QT_*: each QT_ variable of the test goes across under that name. Qt Test
@@ -17,6 +27,10 @@ wine_env() {
 
 wine_start() { # folder
     command -v wine >/dev/null || { echo "SKIP - missing: wine (wine)"; exit 77; }
+    unset TMPDIR
+    # (A runtime folder's wine/ is removed at the end only if it is made here.)
+    wine_run_folder=
+    [ -d "/run/user/$(id -u)/wine" ] || wine_run_folder=/run/user/$(id -u)/wine
     export WINEPREFIX=$1/wine WINEDEBUG=-all WINEARCH=win64
     # No menu entries in the desktop's menus for what an installer adds, no
     # offer to fetch .NET or a browser engine. Sound goes through the test's
@@ -30,11 +44,16 @@ wine_start() { # folder
 
 wine_stop() {
     [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || return 0
-    local socket
-    socket=$(printf '/tmp/.wine-%s/server-%x-%x' "$(id -u)" $(stat -c '%d %i' "$WINEPREFIX"))
+    local server debian= socket
+    server=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+    [ -f "$WINEPREFIX/wineserver" ] && debian=/tmp/$(head -n 1 "$WINEPREFIX/wineserver")
     # (Safe under set -e: another prefix's server may still be there.)
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    rm -rf "$socket"
-    rmdir "/tmp/.wine-$(id -u)" 2>/dev/null || true
+    # Only this prefix's socket folder goes, then the folder that held it if
+    # this test made it and nothing else is left there.
+    for socket in "/tmp/.wine-$(id -u)/$server" "/run/user/$(id -u)/wine/$server" ${debian:+"$debian/$server"}; do
+        [ -d "$socket" ] && [ -O "$socket" ] && rm -rf "$socket"
+    done
+    rmdir "/tmp/.wine-$(id -u)" ${debian:+"$debian"} ${wine_run_folder:+"$wine_run_folder"} 2>/dev/null || true
 }
