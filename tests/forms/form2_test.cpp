@@ -231,8 +231,10 @@ private slots:
     {
         Windows w;
         play(w, "+|1|OK1|1|OK2|2|VAI");
+        // Centred by its frame, as the system centres a window: its client
+        // area sits lower by half the title bar.
         const QPoint centre = w.form2.screen()->availableGeometry().center();
-        const QPoint at = w.form2.geometry().center();
+        const QPoint at = w.form2.frameGeometry().center();
         const QString where
             = QStringLiteral("%1,%2 vs %3,%4").arg(at.x()).arg(at.y()).arg(centre.x()).arg(centre.y());
         QVERIFY2((at - centre).manhattanLength() <= 10, qPrintable(where));
