@@ -4,8 +4,9 @@
 # and a temporary folder of its own, which it gets as its HOME, XDG folders
 # and TMPDIR, removed after. Where the machine gives a private mount namespace
 # (bubblewrap), the test sees the whole file system read-only, a write there
-# failing at once, and its own empty /tmp, /var/tmp, /dev/shm and home (the
-# sound server's and X's shared memory is the test's own): what it leaves
+# failing at once, and its own empty /tmp, /var/tmp, /dev/shm, home and
+# /run/user/UID where the session has one (the sound server's and X's shared
+# memory and Wine's server are the test's own): what it leaves
 # in those, outside its folder, fails the test and is named. No other program
 # can write into them, so nothing running beside the suite can fail it, and
 # the real home and /tmp are never listed. Without a namespace (a container
@@ -13,6 +14,7 @@
 # Usage: sandbox.sh SOURCE_DIR BUILD_DIR COMMAND [ARGUMENT...]
 #        sandbox.sh --probe     (says in one line whether tests get a namespace)
 set -uo pipefail
+runtime=/run/user/$(id -u)
 
 # The homes to hide: the one in the password database and $HOME, if another.
 real_homes() {
@@ -26,6 +28,9 @@ namespace_options() { # SOURCE BUILD: bubblewrap's options for the view above
     options=(--ro-bind / / --dev-bind /dev /dev --proc /proc --unshare-pid --die-with-parent
         --tmpfs /tmp --tmpfs /var/tmp --tmpfs /dev/shm)
     while IFS= read -r h; do options+=(--tmpfs "$h"); done < <(real_homes)
+    # A desktop session's runtime folder: Debian's Wine puts its server
+    # there when it exists, and read-only it would fail every Windows test.
+    [ -d "$runtime" ] && options+=(--tmpfs "$runtime")
     options+=(--bind "$1" "$1" --bind "$2" "$2" --setenv CONTARELLO_SANDBOX 1)
 }
 # Why there is no namespace, in a few words; nothing when there is one.
@@ -66,7 +71,7 @@ HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.ca
 status=$?
 [ -n "${CONTARELLO_SANDBOX:-}" ] || exit $status
 
-# Inside the namespace: whatever stands in the private /tmp, /var/tmp, /dev/shm and home
+# Inside the namespace: whatever stands in the private /tmp, /var/tmp, /dev/shm, home and runtime folder
 # was written by this test. The test's own folder, the repository and the
 # build folder (and the folders leading to them) are not outside.
 ours() {
@@ -78,6 +83,7 @@ ours() {
     return 1
 }
 mapfile -t places < <(real_homes)
+[ -d "$runtime" ] && places+=("$runtime")
 outside=()
 while IFS= read -r -d '' p; do
     ours "$p" || outside+=("$p")
