@@ -3,7 +3,8 @@
 # contarello.exe as a Windows screen reader meets it, through UI Automation
 # under Wine (which answers for another process's window from Wine 10 on):
 # the exercise window's controls by name and type, the focused number box,
-# and the verdict window's words once it appears.
+# and the verdict window's words once it appears. Wine 10 gives a client no
+# Value property, so the box's value is not asked for (see uia_client.cpp).
 # Usage: uia-e2e.sh CONTARELLO_EXE UIA_CLIENT_EXE
 set -uo pipefail
 app=$1 client=$2
@@ -23,15 +24,15 @@ uia tree 'Contarello - esercizi' >"$work/tree.txt"
 sed 's/^/     /' "$work/tree.txt" | head -n 40
 check "the exercise window answers as a window named Contarello - esercizi" \
     grep -qx 'window window "Contarello - esercizi"' "$work/tree.txt"
-for button in '+' '-' 'x' ':' 'Cancella' 'Esci dal programma'; do
+for button in Addizione Sottrazione Moltiplicazione Divisione "Cancella l'esercizio" 'Esci dal programma'; do
     check "a button named $button" grep -qx "control button \"$button\"" "$work/tree.txt"
 done
 
 key "$main" alt+a
-uia focus >"$work/focus.txt"
+uia focus 'Contarello - esercizi' >"$work/focus.txt"
 sed 's/^/     /' "$work/focus.txt"
-check "Alt+A: the first number box has the focus, named with the question, reading 0" \
-    grep -q '^focus edit "sai dirmi il risultato della seguente addizione?.*" value "0"$' "$work/focus.txt"
+check "Alt+A: the first number box has the focus, named with the question" \
+    grep -qx 'focus edit "sai dirmi il risultato della seguente addizione? inserire il primo addendo:"' "$work/focus.txt"
 
 type_keys "$main" 12
 key "$main" alt+o

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a Windows screen reader asks: a UI Automation client that prints, one
 // line each, the controls of a top-level window (their control type and
-// name, and a value where there is one), or the focused control.
-// Usage: uia_client tree TITLE [SECONDS] | focus [SECONDS]
-// (waits up to SECONDS, 30 unless given, for the window or a focus)
+// name, a value where there is one, and which has the keyboard focus), or
+// only the focused one.
+// Usage: uia_client tree|focus TITLE [SECONDS]
+// (waits up to SECONDS, 30 unless given, for the window, or for a focus)
+//
+// Controls are found as a screen reader's search finds them, with FindAll
+// and a condition: that is what Wine 10 answers for another process. Its
+// tree walkers, patterns, cached values and current values other than name
+// and type are stubs, it has no type for the Value property at all, and
+// GetFocusedElement stops at the desktop; a value is printed where the
+// system gives one.
 #include <windows.h>
 
 // (uiautomation.h would bring a C header that MinGW-w64 10 gives a
@@ -60,73 +68,80 @@ void describe(const char *what, IUIAutomationElement *element)
     element->get_CurrentName(&name);
     std::string line = std::string(what) + " " + controlType(element) + " \"" + utf8(name) + "\"";
     SysFreeString(name);
-    IUIAutomationValuePattern *value = nullptr;
-    if (SUCCEEDED(element->GetCurrentPatternAs(
-            UIA_ValuePatternId, IID_IUIAutomationValuePattern, reinterpret_cast<void **>(&value)))
-        && value) {
-        BSTR text = nullptr;
-        if (SUCCEEDED(value->get_CurrentValue(&text)))
-            line += " value \"" + utf8(text) + "\"";
-        SysFreeString(text);
-        value->Release();
-    }
+    VARIANT value;
+    VariantInit(&value);
+    if (SUCCEEDED(element->GetCurrentPropertyValue(UIA_ValueValuePropertyId, &value)) && value.vt == VT_BSTR)
+        line += " value \"" + utf8(value.bstrVal) + "\"";
+    VariantClear(&value);
     std::printf("%s\n", line.c_str());
 }
 
-// Every element under parent, depth first, through the raw view.
-int walk(IUIAutomationTreeWalker *walker, IUIAutomationElement *parent)
+IUIAutomationElement *windowElement(IUIAutomation *automation, const wchar_t *title, DWORD wait)
 {
+    HWND window = nullptr;
+    for (DWORD start = GetTickCount(); !window && GetTickCount() - start < wait; Sleep(50))
+        window = FindWindowW(nullptr, title);
+    IUIAutomationElement *element = nullptr;
+    if (!window)
+        std::printf("no window \"%s\"\n", utf8(title).c_str());
+    else if (FAILED(automation->ElementFromHandle(window, &element)) || !element)
+        std::printf("no element for the window\n");
+    return element;
+}
+
+// Every control under the window whose property id is value (every
+// control, with no id), in tree order; returns how many.
+int find(IUIAutomation *automation, IUIAutomationElement *root, const char *what, PROPERTYID id, bool value)
+{
+    IUIAutomationCondition *condition = nullptr;
+    VARIANT wanted;
+    VariantInit(&wanted);
+    wanted.vt = VT_BOOL;
+    wanted.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    if (FAILED(id ? automation->CreatePropertyCondition(id, wanted, &condition)
+                  : automation->CreateTrueCondition(&condition)))
+        return 0;
+    IUIAutomationElementArray *found = nullptr;
     int count = 0;
-    IUIAutomationElement *child = nullptr;
-    walker->GetFirstChildElement(parent, &child);
-    while (child) {
-        describe("control", child);
-        count += 1 + walk(walker, child);
-        IUIAutomationElement *next = nullptr;
-        walker->GetNextSiblingElement(child, &next);
-        child->Release();
-        child = next;
+    if (SUCCEEDED(root->FindAll(TreeScope_Descendants, condition, &found)) && found) {
+        found->get_Length(&count);
+        for (int i = 0; i < count; ++i) {
+            IUIAutomationElement *element = nullptr;
+            if (SUCCEEDED(found->GetElement(i, &element)) && element) {
+                describe(what, element);
+                element->Release();
+            }
+        }
+        found->Release();
     }
+    condition->Release();
     return count;
 }
 
 int tree(IUIAutomation *automation, const wchar_t *title, DWORD wait)
 {
-    HWND window = nullptr;
-    for (DWORD start = GetTickCount(); !window && GetTickCount() - start < wait; Sleep(50))
-        window = FindWindowW(nullptr, title);
-    if (!window) {
-        std::printf("no window \"%s\"\n", utf8(title).c_str());
+    IUIAutomationElement *root = windowElement(automation, title, wait);
+    if (!root)
         return 2;
-    }
-    IUIAutomationElement *root = nullptr;
-    if (FAILED(automation->ElementFromHandle(window, &root)) || !root) {
-        std::printf("no element for the window\n");
-        return 3;
-    }
     describe("window", root);
-    IUIAutomationTreeWalker *walker = nullptr;
-    automation->get_RawViewWalker(&walker);
-    const int count = walker ? walk(walker, root) : 0;
-    if (walker)
-        walker->Release();
+    const int count = find(automation, root, "control", 0, true);
     root->Release();
     return count > 0 ? 0 : 4;
 }
 
-int focus(IUIAutomation *automation, DWORD wait)
+// The window's control that has the keyboard focus, once one has it.
+int focus(IUIAutomation *automation, const wchar_t *title, DWORD wait)
 {
-    IUIAutomationElement *element = nullptr;
-    for (DWORD start = GetTickCount(); !element && GetTickCount() - start < wait; Sleep(50))
-        if (FAILED(automation->GetFocusedElement(&element)))
-            element = nullptr;
-    if (!element) {
-        std::printf("no focused element\n");
+    IUIAutomationElement *root = windowElement(automation, title, wait);
+    if (!root)
         return 2;
-    }
-    describe("focus", element);
-    element->Release();
-    return 0;
+    int count = 0;
+    for (DWORD start = GetTickCount(); !count && GetTickCount() - start < wait; Sleep(50))
+        count = find(automation, root, "focus", UIA_HasKeyboardFocusPropertyId, true);
+    root->Release();
+    if (!count)
+        std::printf("no focused control\n");
+    return count ? 0 : 3;
 }
 } // namespace
 
@@ -134,13 +149,13 @@ int main()
 {
     int argc = 0;
     wchar_t **argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (argc < 2) {
-        std::fputs("usage: uia_client tree TITLE [SECONDS] | focus [SECONDS]\n", stderr);
+    const bool isTree = argc > 2 && std::wcscmp(argv[1], L"tree") == 0;
+    const bool isFocus = argc > 2 && std::wcscmp(argv[1], L"focus") == 0;
+    if (!isTree && !isFocus) {
+        std::fputs("usage: uia_client tree|focus TITLE [SECONDS]\n", stderr);
         return 64;
     }
-    const bool isTree = std::wcscmp(argv[1], L"tree") == 0;
-    const int secondsAt = isTree ? 3 : 2;
-    const DWORD wait = 1000 * (argc > secondsAt ? std::wcstoul(argv[secondsAt], nullptr, 10) : 30);
+    const DWORD wait = 1000 * (argc > 3 ? std::wcstoul(argv[3], nullptr, 10) : 30);
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     IUIAutomation *automation = nullptr;
     if (FAILED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
@@ -148,7 +163,7 @@ int main()
         std::printf("no UI Automation\n");
         return 5;
     }
-    const int status = isTree && argc > 2 ? tree(automation, argv[2], wait) : focus(automation, wait);
+    const int status = isTree ? tree(automation, argv[2], wait) : focus(automation, argv[2], wait);
     std::fflush(stdout);
     automation->Release();
     CoUninitialize();
