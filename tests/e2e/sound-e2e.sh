@@ -36,24 +36,27 @@ xdotool windowmove "$verdict" 0 0
 sound_done
 
 # A burst of fresh verdicts, each cutting the one before: the last plays whole.
-# Each bound is measured from the moment whose error on a busy machine can
-# only help it: the sound must go on a whole jingle after the last click (a
-# program handling the click late only adds to that), and end within one
-# jingle of its stream's start as the sound server announces it (announced
-# late, the stream only looks shorter).
+# Each bound is measured from a moment whose error on a busy machine can only
+# help it. The last click cannot leave before 29 pauses of 60 ms after the
+# burst begins, so the last sound must go on a whole jingle past that (a
+# click sent or handled late only adds to it; a time read after xdotool
+# returns would not: that read can come late and fail the check). And it must
+# end within one jingle of its stream's start as the sound server announces
+# it (announced late, the stream only looks shorter).
 stdbuf -oL pactl subscribe 2>/dev/null | while IFS= read -r line; do
     case $line in *"'new' on sink-input"*) date +%s.%N ;; esac
 done >"$work/new-streams" &
 pids+=($!)
 record_start burst
+burst_start=$(date +%s.%N)
 xdotool mousemove $((ox + ${VAI% *})) $((oy + ${VAI#* })) click --repeat 30 --delay 60 1
-burst_end=$(date +%s.%N)
 sound_done
 record_stop 0.1
 last_start=$(tail -n1 "$work/new-streams")
 read -r after_click after_start < <(runs burst | tail -n1 |
-    awk -v t0="$rec_t0" -v e="$burst_end" -v s="${last_start:-0}" '{ printf "%.3f %.3f", t0 + $1 + $2 - e, t0 + $1 + $2 - s }')
-check "the last of 30 quick verdicts is heard whole (${after_click:-no} s of sound after the last click, ${after_start:-no} s after its stream began)" \
+    awk -v t0="$rec_t0" -v c="$burst_start" -v s="${last_start:-0}" \
+        '{ printf "%.3f %.3f", t0 + $1 + $2 - (c + 29 * 0.060), t0 + $1 + $2 - s }')
+check "the last of 30 quick verdicts is heard whole (${after_click:-no} s of sound after the last click could leave, ${after_start:-no} s after its stream began)" \
     awk -v c="${after_click:-0}" -v s="${after_start:-9}" -v r=$RIGHT 'BEGIN { exit !(c >= r - 0.1 && s <= r + 0.25) }'
 record_start after-burst
 vai
