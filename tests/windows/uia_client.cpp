@@ -89,17 +89,18 @@ IUIAutomationElement *windowElement(IUIAutomation *automation, const wchar_t *ti
     return element;
 }
 
-// Every control under the window whose property id is value (every
-// control, with no id), in tree order; returns how many.
-int find(IUIAutomation *automation, IUIAutomationElement *root, const char *what, PROPERTYID id, bool value)
+// Every control under the window, or only the one with the keyboard focus,
+// in tree order; returns how many.
+int find(IUIAutomation *automation, IUIAutomationElement *root, const char *what, bool focusedOnly)
 {
     IUIAutomationCondition *condition = nullptr;
-    VARIANT wanted;
-    VariantInit(&wanted);
-    wanted.vt = VT_BOOL;
-    wanted.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-    if (FAILED(id ? automation->CreatePropertyCondition(id, wanted, &condition)
-                  : automation->CreateTrueCondition(&condition)))
+    VARIANT focused;
+    VariantInit(&focused);
+    focused.vt = VT_BOOL;
+    focused.boolVal = VARIANT_TRUE;
+    if (FAILED(focusedOnly
+                ? automation->CreatePropertyCondition(UIA_HasKeyboardFocusPropertyId, focused, &condition)
+                : automation->CreateTrueCondition(&condition)))
         return 0;
     IUIAutomationElementArray *found = nullptr;
     int count = 0;
@@ -124,7 +125,7 @@ int tree(IUIAutomation *automation, const wchar_t *title, DWORD wait)
     if (!root)
         return 2;
     describe("window", root);
-    const int count = find(automation, root, "control", 0, true);
+    const int count = find(automation, root, "control", false);
     root->Release();
     return count > 0 ? 0 : 4;
 }
@@ -137,7 +138,7 @@ int focus(IUIAutomation *automation, const wchar_t *title, DWORD wait)
         return 2;
     int count = 0;
     for (DWORD start = GetTickCount(); !count && GetTickCount() - start < wait; Sleep(50))
-        count = find(automation, root, "focus", UIA_HasKeyboardFocusPropertyId, true);
+        count = find(automation, root, "focus", true);
     root->Release();
     if (!count)
         std::printf("no focused control\n");
