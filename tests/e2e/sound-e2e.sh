@@ -48,15 +48,16 @@ stdbuf -oL pactl subscribe 2>/dev/null | while IFS= read -r line; do
 done >"$work/new-streams" &
 pids+=($!)
 record_start burst
+clicks=30 pause_ms=60
 burst_start=$(date +%s.%N)
-xdotool mousemove $((ox + ${VAI% *})) $((oy + ${VAI#* })) click --repeat 30 --delay 60 1
+xdotool mousemove $((ox + ${VAI% *})) $((oy + ${VAI#* })) click --repeat $clicks --delay $pause_ms 1
 sound_done
 record_stop 0.1
 last_start=$(tail -n1 "$work/new-streams")
 read -r after_click after_start < <(runs burst | tail -n1 |
-    awk -v t0="$rec_t0" -v c="$burst_start" -v s="${last_start:-0}" \
-        '{ printf "%.3f %.3f", t0 + $1 + $2 - (c + 29 * 0.060), t0 + $1 + $2 - s }')
-check "the last of 30 quick verdicts is heard whole (${after_click:-no} s of sound after the last click could leave, ${after_start:-no} s after its stream began)" \
+    awk -v t0="$rec_t0" -v c="$burst_start" -v last=$(((clicks - 1) * pause_ms)) -v s="${last_start:-0}" \
+        '{ printf "%.3f %.3f", t0 + $1 + $2 - (c + last / 1000), t0 + $1 + $2 - s }')
+check "the last of $clicks quick verdicts is heard whole (${after_click:-no} s of sound after the last click could leave, ${after_start:-no} s after its stream began)" \
     awk -v c="${after_click:-0}" -v s="${after_start:-9}" -v r=$RIGHT 'BEGIN { exit !(c >= r - 0.1 && s <= r + 0.25) }'
 record_start after-burst
 vai
