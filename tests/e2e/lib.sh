@@ -237,7 +237,20 @@ wait_exit() { # pid [seconds]
     local end=$((SECONDS + ${2:-30}))
     while kill -0 "$1" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.05; done
 }
-sound_seconds() { # length of the recording between its first and last sound
+# How long a recording heard the program's sound. Natively, from its first
+# sound to its last, so that a break inside counts against the sound module.
+# Under Wine the player is Wine's own: starved on a busy machine, it breaks
+# off and fills the break, and the stream's end, with zero bytes, which the
+# clips' 8-bit unsigned samples sound as full-scale DC (seen at load 6 on two
+# cores, in 30 ms bursts). Neither is the program's or what Windows plays, so
+# there the 5 ms spans that sound below full scale are counted instead.
+sound_seconds() {
+    if [ -n "${WINEPREFIX:-}" ]; then
+        sox "$work/$1.wav" -t dat - remix 1 2>/dev/null | awk '!/^;/ {
+            t = int($1 * 200); v = $2 < 0 ? -$2 : $2; if (v > peak[t]) peak[t] = v }
+            END { for (t in peak) if (peak[t] > 0.005 && peak[t] < 0.99) n++; printf "%.3f\n", n / 200 }'
+        return
+    fi
     sox "$work/$1.wav" "$work/$1-trim.wav" silence 1 0.005 0.5% reverse silence 1 0.005 0.5% reverse 2>/dev/null
     soxi -D "$work/$1-trim.wav" 2>/dev/null || echo 0
 }
