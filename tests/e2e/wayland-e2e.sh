@@ -36,9 +36,10 @@ check "its app id is the menu entry's" grep -qx 'set_app_id("io.github.contarell
 sound_ready # the sounds are readied after the first paint
 
 # Keys go to the compositor's window under the pointer, then to the focused
-# client: once the compositor has given the program the keyboard.
+# client: once the compositor has given the program the keyboard. (The log
+# names an object wl_keyboard@16 up to libwayland 1.22, wl_keyboard#16 since.)
 check "the compositor gives the exercise window the keyboard" \
-    until_true 60 grep -q 'wl_keyboard@[0-9]*\.enter' "$work/app.log"
+    until_true 60 grep -qE 'wl_keyboard[@#][0-9]+\.enter' "$work/app.log"
 xdotool mousemove 400 300
 record_start exercise
 xdotool key --delay 60 alt+a 1 2 alt+o 3 0 alt+o 4 2 alt+v
