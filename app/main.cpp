@@ -2,11 +2,11 @@
 // Start-up: the application, the exercise window (the main one), the hidden
 // verdict window, then the event loop until the exercise window closes.
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "exercisewindow.h"
 #include "platform/application.h"
 #include "platform/formsetup.h"
 #include "platform/placement.h"
+#include "verdictwindow.h"
 
 #include <QApplication>
 
@@ -94,16 +94,16 @@ int main(int argc, char *argv[])
     heldMessages.clear();
     platform::initApplication(app);
 
-    TForm1 form1;
-    TForm2 form2;
-    form1.setVerdictWindow(&form2);
+    ExerciseWindow exercise;
+    VerdictWindow verdict;
+    exercise.setVerdictWindow(&verdict);
 
-    platform::centreOnScreen(&form1);
-    form1.show();
-    platform::afterFirstPaint(&form1, [&form1, &form2] {
+    platform::centreOnScreen(&exercise);
+    exercise.show();
+    platform::afterFirstPaint(&exercise, [&exercise, &verdict] {
         platform::setApplicationIcon();
-        platform::warmFonts(&form1);
-        form2.preload();
+        platform::warmFonts(&exercise);
+        verdict.preload();
     });
     return app.exec();
 }

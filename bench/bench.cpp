@@ -4,15 +4,16 @@
 // from "VAI" to the verdict window painted. Prints min/median/max over runs.
 //   contarello_bench keystroke|verdict [RUNS]
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "exercisewindow.h"
 #include "platform/application.h"
 #include "platform/formsetup.h"
 #include "platform/labels.h"
+#include "verdictwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -38,20 +39,20 @@ struct Windows
 {
     Windows()
     {
-        form1.setVerdictWindow(&form2);
-        form1.show();
-        form1.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form1))
+        exercise.setVerdictWindow(&verdict);
+        exercise.show();
+        exercise.activateWindow();
+        if (!QTest::qWaitForWindowActive(&exercise))
             std::fprintf(stderr, "the exercise window was not active\n");
-        form2.preload();
-        platform::warmFonts(&form1);
+        verdict.preload();
+        platform::warmFonts(&exercise);
     }
-    template <typename T = QWidget> T *f1(const char *name)
+    template <typename T = QWidget> T *inExercise(const char *name)
     {
-        return form1.findChild<T *>(QLatin1String(name));
+        return exercise.findChild<T *>(QLatin1String(name));
     }
-    TForm1 form1;
-    TForm2 form2;
+    ExerciseWindow exercise;
+    VerdictWindow verdict;
 };
 
 // Microseconds per keystroke (handler, relayout and repaint), by text length.
@@ -60,10 +61,13 @@ int keystroke(int runs)
     std::printf("keystroke: microseconds per key, %d runs of 200 keys each (min / median / max)\n", runs);
     for (const int length : {10, 1000, 10000, 100000}) {
         Windows w;
-        w.form1.SpeedButton1Click();
-        for (int i = 0; i < length; ++i) // straight to the handler: the text a held key builds
-            w.form1.Edit1KeyPress(U'7');
-        QWidget *edit = w.f1("Edit1");
+        w.exercise.chooseAddition();
+        QWidget *edit = w.inExercise("firstEntry");
+        // The text a held key builds, in one input method commit: each of its
+        // characters goes the way a typed key does.
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(length, QLatin1Char('7')));
+        QCoreApplication::sendEvent(edit, &commit);
         edit->setFocus();
         QCoreApplication::processEvents();
         std::vector<double> perKey;
@@ -78,7 +82,7 @@ int keystroke(int runs)
             }
             perKey.push_back(double(t.nsecsElapsed()) / 1000.0 / 200.0);
         }
-        if (w.f1<QLabel>("Label13")->text().size() != length) {
+        if (w.inExercise<QLabel>("firstDisplay")->text().size() != length) {
             std::fprintf(stderr, "keystroke: the display text changed length\n");
             return 1;
         }
@@ -104,18 +108,18 @@ int verdict(int runs)
         }
     } spy;
     spy.painted = &painted;
-    w.form2.installEventFilter(&spy);
+    w.verdict.installEventFilter(&spy);
 
-    w.form1.SpeedButton1Click();
-    w.f1<platform::DisplayLabel>("Label13")->setCaption(QStringLiteral("12"));
-    w.form1.SpeedButton5Click();
-    w.f1<platform::DisplayLabel>("Label14")->setCaption(QStringLiteral("30"));
-    w.form1.SpeedButton6Click();
-    auto *vai = w.f1<QAbstractButton>("SpeedButton7");
+    w.exercise.chooseAddition();
+    w.inExercise<platform::DisplayLabel>("firstDisplay")->setCaption(QStringLiteral("12"));
+    w.exercise.confirmFirst();
+    w.inExercise<platform::DisplayLabel>("secondDisplay")->setCaption(QStringLiteral("30"));
+    w.exercise.confirmSecond();
+    auto *vai = w.inExercise<QAbstractButton>("vaiButton");
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run) {
-        w.f1<platform::DisplayLabel>("Label15")->setCaption(
-            run % 2 ? QStringLiteral("41") : QStringLiteral("42"));
+        w.inExercise<platform::DisplayLabel>("answerDisplay")
+            ->setCaption(run % 2 ? QStringLiteral("41") : QStringLiteral("42"));
         painted = false;
         QElapsedTimer t;
         t.start();
@@ -123,7 +127,7 @@ int verdict(int runs)
         while (!painted && t.elapsed() < 5000)
             QCoreApplication::processEvents();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        w.form2.Button1Click();
+        w.verdict.closeVerdict();
         QCoreApplication::processEvents();
     }
     const Stats s = stats(ms);

@@ -5,35 +5,29 @@
 
 namespace core {
 
-void Exercise::calcola(std::string_view primo, std::string_view secondo)
+void Exercise::compute(std::string_view first, std::string_view second)
 {
-    if (!operazione_)
+    if (!operation_)
         return;
-    const std::int32_t a = toInteger(primo);
-    const std::int32_t b = toInteger(secondo);
-    risultatoGiusto_ = apply(*operazione_, a, b);
-    if (operazione_->kind == Operation::Kind::Divisione)
-        lastDivision_ = Division{a, b};
+    const std::int32_t a = toInteger(first);
+    const std::int32_t b = toInteger(second);
+    correctResult_ = apply(*operation_, a, b);
+    if (operation_->kind == Operation::Kind::Division)
+        lastDivision_ = Operands{a, b};
     else
         lastDivision_.reset();
 }
 
-bool Exercise::giusto(std::string_view risposta) const
+std::optional<std::int32_t> Exercise::remainderFor(std::int32_t answer) const
 {
-    return toInteger(risposta) == risultatoGiusto_;
-}
-
-std::optional<std::int32_t> Exercise::resto(std::string_view risposta) const
-{
-    if (!operazione_ || operazione_->kind != Operation::Kind::Divisione || !lastDivision_
-        || !giusto(risposta))
+    if (!operation_ || operation_->kind != Operation::Kind::Division || !lastDivision_ || !isRight(answer))
         return std::nullopt;
     return remainder(lastDivision_->dividend, lastDivision_->divisor);
 }
 
-std::string restoText(std::int32_t resto)
+std::string remainderText(std::int32_t remainder)
 {
-    return "ed il resto \u00e8: " + std::to_string(resto);
+    return "ed il resto \u00e8: " + std::to_string(remainder);
 }
 
 } // namespace core

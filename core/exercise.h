@@ -16,38 +16,37 @@ class Exercise
 {
 public:
     // The sign text of the chosen operation; empty before the first choice.
-    std::string Segno() const { return operazione_ ? std::string(operazione_->sign) : std::string(); }
+    std::string sign() const { return operation_ ? std::string(operation_->sign) : std::string(); }
     // Null before the first choice.
-    const Operation *operazione() const { return operazione_; }
-    std::int32_t RisultatoGiusto() const { return risultatoGiusto_; }
+    const Operation *operation() const { return operation_; }
+    std::int32_t correctResult() const { return correctResult_; }
 
-    void scegli(const Operation &op) { operazione_ = &op; }
+    void choose(const Operation &op) { operation_ = &op; }
 
     // Correct result from the two operand texts. On any error (InvalidInteger,
-    // DivisionByZero, IntegerOverflow) RisultatoGiusto keeps its value. Before
+    // DivisionByZero, IntegerOverflow) correctResult keeps its value. Before
     // any operation is chosen nothing changes.
-    void calcola(std::string_view primo, std::string_view secondo);
+    void compute(std::string_view first, std::string_view second);
 
-    // Whether the answer text equals RisultatoGiusto; throws InvalidInteger.
-    bool giusto(std::string_view risposta) const;
+    bool isRight(std::int32_t answer) const { return answer == correctResult_; }
 
     // For a correct division, the remainder of the very operands that gave the
     // quotient; empty otherwise.
-    std::optional<std::int32_t> resto(std::string_view risposta) const;
+    std::optional<std::int32_t> remainderFor(std::int32_t answer) const;
 
 private:
-    struct Division
+    struct Operands
     {
         std::int32_t dividend;
         std::int32_t divisor;
     };
 
-    const Operation *operazione_ = nullptr;
-    std::int32_t risultatoGiusto_ = 0;
-    std::optional<Division> lastDivision_;
+    const Operation *operation_ = nullptr;
+    std::int32_t correctResult_ = 0;
+    std::optional<Operands> lastDivision_;
 };
 
 // "ed il resto è: " followed by the remainder.
-std::string restoText(std::int32_t resto);
+std::string remainderText(std::int32_t remainder);
 
 } // namespace core

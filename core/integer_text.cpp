@@ -94,11 +94,6 @@ std::optional<std::int32_t> parseInteger(std::string_view text)
     return parseDecimal(text);
 }
 
-bool Valido(std::string_view text)
-{
-    return parseInteger(text).has_value();
-}
-
 std::int32_t toInteger(std::string_view text)
 {
     if (const auto value = parseInteger(text))

@@ -11,8 +11,6 @@ namespace core {
 // or an unsigned hexadecimal of at most eight digits ("$", "x", "X", "0x", "0X").
 std::optional<std::int32_t> parseInteger(std::string_view text);
 
-bool Valido(std::string_view text);
-
 // Like parseInteger, but an invalid text raises InvalidInteger quoting it.
 std::int32_t toInteger(std::string_view text);
 

@@ -10,15 +10,15 @@ namespace core {
 const std::array<Operation, 4> &operations()
 {
     static const std::array<Operation, 4> table{{
-        {Operation::Kind::Addizione, "+", "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
+        {Operation::Kind::Addition, "+", "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
             "inserire il primo addendo:", "inserire il secondo addendo", "pi\u00f9"},
-        {Operation::Kind::Sottrazione, "-", "SOTTRAZIONE",
+        {Operation::Kind::Subtraction, "-", "SOTTRAZIONE",
             "sai dirmi il risultato della seguente sottrazione?",
             "inserire il minuendo:", "inserire il sottraendo", "meno"},
-        {Operation::Kind::Moltiplicazione, "x", "MOLTIPLICAZIONE",
+        {Operation::Kind::Multiplication, "x", "MOLTIPLICAZIONE",
             "sai dirmi il risultato della seguente moltiplicazione?",
             "inserire il primo fattore:", "inserire il secondo fattore", "per"},
-        {Operation::Kind::Divisione, ":", "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
+        {Operation::Kind::Division, ":", "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
             "inserire il dividendo:", "inserire il divisore", "diviso"},
     }};
     return table;
@@ -39,16 +39,16 @@ std::int32_t apply(const Operation &op, std::int32_t a, std::int32_t b)
     const std::int64_t y = b;
     std::int64_t result = 0;
     switch (op.kind) {
-    case Operation::Kind::Addizione:
+    case Operation::Kind::Addition:
         result = x + y;
         break;
-    case Operation::Kind::Sottrazione:
+    case Operation::Kind::Subtraction:
         result = x - y;
         break;
-    case Operation::Kind::Moltiplicazione:
+    case Operation::Kind::Multiplication:
         result = x * y;
         break;
-    case Operation::Kind::Divisione:
+    case Operation::Kind::Division:
         if (y == 0)
             throw DivisionByZero();
         result = x / y;

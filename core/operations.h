@@ -10,10 +10,10 @@ namespace core {
 // One of the four written operations, with every text that belongs to it.
 struct Operation
 {
-    enum class Kind { Addizione, Sottrazione, Moltiplicazione, Divisione };
+    enum class Kind { Addition, Subtraction, Multiplication, Division };
 
     Kind kind;
-    std::string_view sign; // what Segno holds: "+", "-", "x", ":"
+    std::string_view sign; // what sign holds: "+", "-", "x", ":"
     std::string_view heading;
     std::string_view question;
     std::string_view firstPrompt;
@@ -22,12 +22,12 @@ struct Operation
 };
 
 // The prompt beside the answer box, the same for every operation.
-inline constexpr std::string_view kRispostaPrompt = "Qual' \u00e8 il risultato ?";
+inline constexpr std::string_view kAnswerPrompt = "Qual' \u00e8 il risultato ?";
 
 // In the order the selectors stand and the signs are tested.
 const std::array<Operation, 4> &operations();
 
-// nullptr for a sign that is none of the four (e.g. the empty Segno).
+// nullptr for a sign that is none of the four (e.g. the empty sign).
 const Operation *findOperation(std::string_view sign);
 
 // The correct result of a op b. Throws DivisionByZero, or IntegerOverflow when

@@ -3,28 +3,27 @@
 
 namespace core {
 
-std::string nomeCasella(
-    Casella casella, const Operation &op, std::string_view primo, std::string_view secondo)
+std::string boxName(Box box, const Operation &op, std::string_view first, std::string_view second)
 {
-    const std::string inizio = std::string(primo) + ' ' + std::string(op.signWord);
-    switch (casella) {
-    case Casella::Primo:
+    const std::string start = std::string(first) + ' ' + std::string(op.signWord);
+    switch (box) {
+    case Box::First:
         return std::string(op.question) + ' ' + std::string(op.firstPrompt);
-    case Casella::Secondo:
-        return inizio + ", " + std::string(op.secondPrompt);
-    case Casella::Risposta:
-        return inizio + ' ' + std::string(secondo) + " uguale, " + std::string(kRispostaPrompt);
+    case Box::Second:
+        return start + ", " + std::string(op.secondPrompt);
+    case Box::Answer:
+        return start + ' ' + std::string(second) + " uguale, " + std::string(kAnswerPrompt);
     }
     return {};
 }
 
-std::string verdettoParlato(const Verdetto &verdetto)
+std::string spokenVerdict(const Verdict &verdict)
 {
-    std::string frase
-        = std::string(verdetto.titolo) + ", " + verdetto.risposta + ' ' + std::string(verdetto.frase);
-    if (verdetto.resto)
-        frase += " ed il resto \u00e8 " + std::to_string(*verdetto.resto);
-    return frase;
+    std::string sentence
+        = std::string(verdict.headline) + ", " + verdict.answer + ' ' + std::string(verdict.sentence);
+    if (verdict.remainder)
+        sentence += " ed il resto \u00e8 " + std::to_string(*verdict.remainder);
+    return sentence;
 }
 
 } // namespace core

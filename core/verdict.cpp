@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verdict.h"
 
+#include "integer_text.h"
+
 namespace core {
 
-Verdetto verdetto(const Exercise &exercise, std::string_view risposta)
+Verdict judge(const Exercise &exercise, std::string_view answerText, std::int32_t answer)
 {
-    const bool giusto = exercise.giusto(risposta);
-    return Verdetto{giusto, std::string(risposta), giusto ? "BRAVISSIMO" : "ATTENZIONE",
-        giusto ? "\u00e8 il risultato giusto !" : "non \u00e8 corretto!", giusto ? "ESCI" : "RIPROVA",
-        giusto ? Suono::Giusto : Suono::Sbagliato, exercise.resto(risposta), !giusto};
+    const bool right = exercise.isRight(answer);
+    return Verdict{right, std::string(answerText), right ? "BRAVISSIMO" : "ATTENZIONE",
+        right ? "\u00e8 il risultato giusto !" : "non \u00e8 corretto!", right ? "ESCI" : "RIPROVA",
+        right ? Sound::Right : Sound::Wrong, exercise.remainderFor(answer), !right};
+}
+
+Verdict judge(const Exercise &exercise, std::string_view answerText)
+{
+    return judge(exercise, answerText, toInteger(answerText));
 }
 
 } // namespace core

@@ -11,23 +11,27 @@
 namespace core {
 
 // Which of the program's two sounds goes with a verdict, by its identifier.
-enum class Suono { Giusto = 1, Sbagliato = 2 };
+enum class Sound { Right = 1, Wrong = 2 };
 
 // Everything the verdict window shows and does for one answer.
-struct Verdetto
+struct Verdict
 {
-    bool giusto;
-    std::string risposta; // the answer as the child typed it
-    std::string_view titolo; // "BRAVISSIMO" or "ATTENZIONE"
-    std::string_view frase; // the sentence under the answer
-    std::string_view pulsante; // the button's caption: "ESCI" or "RIPROVA"
-    Suono suono;
-    std::optional<std::int32_t> resto; // for a correct division only; shown by restoText
-    bool azzeraRisposta; // a wrong answer sends the child back to "0"
+    bool right;
+    std::string answer; // the answer as the child typed it
+    std::string_view headline; // "BRAVISSIMO" or "ATTENZIONE"
+    std::string_view sentence; // the sentence under the answer
+    std::string_view button; // the button's caption: "ESCI" or "RIPROVA"
+    Sound sound;
+    std::optional<std::int32_t> remainder; // for a correct division only; shown by remainderText
+    bool clearAnswer; // a wrong answer sends the child back to "0"
 };
 
 // The verdict on the answer text against the exercise's last correct result.
 // Throws InvalidInteger for an answer that is not a number.
-Verdetto verdetto(const Exercise &exercise, std::string_view risposta);
+// The verdict on an answer read once as a number; answerText is the answer as
+// the child typed it.
+Verdict judge(const Exercise &exercise, std::string_view answerText, std::int32_t answer);
+// The same, reading the answer's text; throws InvalidInteger.
+Verdict judge(const Exercise &exercise, std::string_view answerText);
 
 } // namespace core

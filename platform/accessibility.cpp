@@ -17,10 +17,10 @@ QLabel *displayOf(const QObject *entry)
 }
 
 // The entry control as a text: its field's display text.
-class NumberFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class NumberBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit NumberFieldAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) { }
+    explicit NumberBoxAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) { }
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -140,7 +140,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (className == QLatin1String("platform::EntryControl"))
-        return new NumberFieldAccessible(widget);
+        return new NumberBoxAccessible(widget);
     // Asked once, for the most derived class first.
     if (className != QLatin1String(object->metaObject()->className()))
         return nullptr;

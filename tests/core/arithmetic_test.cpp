@@ -2,6 +2,7 @@
 #include "core/errors.h"
 #include "core/exercise.h"
 #include "core/operations.h"
+#include "core/verdict.h"
 
 #include <gtest/gtest.h>
 
@@ -138,79 +139,79 @@ protected:
 
 TEST_F(ExerciseTest, StartsEmptyAtZero)
 {
-    EXPECT_EQ(ex.Segno(), "");
-    EXPECT_EQ(ex.RisultatoGiusto(), 0);
+    EXPECT_EQ(ex.sign(), "");
+    EXPECT_EQ(ex.correctResult(), 0);
 }
 
 TEST_F(ExerciseTest, WithoutSignNothingIsComputed)
 {
-    ex.calcola("12", "abc");
-    EXPECT_EQ(ex.RisultatoGiusto(), 0);
+    ex.compute("12", "abc");
+    EXPECT_EQ(ex.correctResult(), 0);
 }
 
 TEST_F(ExerciseTest, SumJudgedRightAndWrong)
 {
-    ex.scegli(*core::findOperation("+"));
-    ex.calcola("12", "30");
-    EXPECT_EQ(ex.RisultatoGiusto(), 42);
-    EXPECT_TRUE(ex.giusto("42"));
-    EXPECT_TRUE(ex.giusto("$2A"));
-    EXPECT_FALSE(ex.giusto("41"));
-    EXPECT_FALSE(ex.resto("42").has_value());
-    EXPECT_THROW(ex.giusto("4 2"), core::InvalidInteger);
+    ex.choose(*core::findOperation("+"));
+    ex.compute("12", "30");
+    EXPECT_EQ(ex.correctResult(), 42);
+    EXPECT_TRUE(ex.isRight(42));
+    EXPECT_FALSE(ex.isRight(41));
+    EXPECT_TRUE(core::judge(ex, "$2A").right);
+    EXPECT_FALSE(ex.remainderFor(42).has_value());
+    EXPECT_THROW(core::judge(ex, "4 2"), core::InvalidInteger);
 }
 
 TEST_F(ExerciseTest, ErrorsKeepThePreviousResult)
 {
-    ex.scegli(*core::findOperation("+"));
-    ex.calcola("12", "30");
-    EXPECT_THROW(ex.calcola("2147483647", "1"), core::IntegerOverflow);
-    EXPECT_THROW(ex.calcola("12a", "1"), core::InvalidInteger);
-    EXPECT_THROW(ex.calcola("1", " "), core::InvalidInteger);
-    ex.scegli(*core::findOperation(":"));
-    EXPECT_THROW(ex.calcola("7", "0"), core::DivisionByZero);
-    EXPECT_THROW(ex.calcola("-2147483648", "-1"), core::IntegerOverflow);
-    EXPECT_EQ(ex.RisultatoGiusto(), 42);
+    ex.choose(*core::findOperation("+"));
+    ex.compute("12", "30");
+    EXPECT_THROW(ex.compute("2147483647", "1"), core::IntegerOverflow);
+    EXPECT_THROW(ex.compute("12a", "1"), core::InvalidInteger);
+    EXPECT_THROW(ex.compute("1", " "), core::InvalidInteger);
+    ex.choose(*core::findOperation(":"));
+    EXPECT_THROW(ex.compute("7", "0"), core::DivisionByZero);
+    EXPECT_THROW(ex.compute("-2147483648", "-1"), core::IntegerOverflow);
+    EXPECT_EQ(ex.correctResult(), 42);
 }
 
 TEST_F(ExerciseTest, CorrectDivisionGivesItsRemainder)
 {
-    ex.scegli(*core::findOperation(":"));
-    ex.calcola("17", "5");
-    EXPECT_EQ(ex.RisultatoGiusto(), 3);
-    EXPECT_EQ(ex.resto("3"), 2);
-    EXPECT_EQ(ex.resto("4"), std::nullopt);
-    ex.calcola("-17", "5");
-    EXPECT_EQ(ex.resto("-3"), -2);
-    ex.calcola("8", "4");
-    EXPECT_EQ(ex.resto("2"), 0);
+    ex.choose(*core::findOperation(":"));
+    ex.compute("17", "5");
+    EXPECT_EQ(ex.correctResult(), 3);
+    EXPECT_EQ(ex.remainderFor(3), 2);
+    EXPECT_EQ(ex.remainderFor(4), std::nullopt);
+    ex.compute("-17", "5");
+    EXPECT_EQ(ex.remainderFor(-3), -2);
+    ex.compute("8", "4");
+    EXPECT_EQ(ex.remainderFor(2), 0);
 }
 
 TEST_F(ExerciseTest, RemainderComesFromTheOperandsThatGaveTheQuotient)
 {
-    ex.scegli(*core::findOperation(":"));
-    ex.calcola("9", "4");
+    ex.choose(*core::findOperation(":"));
+    ex.compute("9", "4");
     // A failed check of another division leaves the last computed one in force.
-    EXPECT_THROW(ex.calcola("9", "0"), core::DivisionByZero);
-    EXPECT_EQ(ex.resto("2"), 1);
-    ex.scegli(*core::findOperation("+"));
-    EXPECT_EQ(ex.resto("2"), std::nullopt);
+    EXPECT_THROW(ex.compute("9", "0"), core::DivisionByZero);
+    EXPECT_EQ(ex.remainderFor(2), 1);
+    ex.choose(*core::findOperation("+"));
+    EXPECT_EQ(ex.remainderFor(2), std::nullopt);
 }
 
 TEST_F(ExerciseTest, ASumAfterADivisionHasNoRemainder)
 {
-    ex.scegli(*core::findOperation(":"));
-    ex.calcola("9", "4");
-    ex.scegli(*core::findOperation("+"));
-    ex.calcola("1", "1");
-    ex.scegli(*core::findOperation(":"));
-    EXPECT_EQ(ex.resto("2"), std::nullopt);
+    ex.choose(*core::findOperation(":"));
+    ex.compute("9", "4");
+    ex.choose(*core::findOperation("+"));
+    ex.compute("1", "1");
+    ex.choose(*core::findOperation(":"));
+    EXPECT_EQ(ex.remainderFor(2), std::nullopt);
 }
 
-TEST(RestoText, IsTheRemainderLine)
+TEST(RemainderText, IsTheRemainderLine)
 {
-    EXPECT_EQ(core::restoText(2), "ed il resto \xc3\xa8: 2");
-    EXPECT_EQ(core::restoText(-2), "ed il resto \xc3\xa8: -2");
+    EXPECT_EQ(core::remainderText(2), "ed il resto \xc3\xa8: 2");
+    EXPECT_EQ(core::remainderText(-2), "ed il resto \xc3\xa8: -2");
 }
 
 } // namespace

@@ -27,7 +27,6 @@ TEST_P(IntegerText, ValidityAndValue)
 {
     const Case &c = GetParam();
     EXPECT_EQ(core::parseInteger(c.text), c.value);
-    EXPECT_EQ(core::Valido(c.text), c.value.has_value());
     if (c.value)
         EXPECT_EQ(core::toInteger(c.text), *c.value);
     else

@@ -13,11 +13,11 @@ struct Case
 {
     const char *name;
     const char *sign;
-    const char *primo;
-    const char *secondo;
-    const char *risposta;
-    bool giusto;
-    const char *resto; // nullptr: no remainder line
+    const char *first;
+    const char *second;
+    const char *answer;
+    bool right;
+    const char *remainder; // nullptr: no remainder line
     const char *spoken; // what a screen reader says
 };
 
@@ -29,21 +29,22 @@ TEST_P(Verdict, WhatTheWindowShowsAndDoes)
 {
     const Case &c = GetParam();
     core::Exercise ex;
-    ex.scegli(*core::findOperation(c.sign));
-    ex.calcola(c.primo, c.secondo);
-    const core::Verdetto v = core::verdetto(ex, c.risposta);
-    EXPECT_EQ(v.giusto, c.giusto);
-    EXPECT_EQ(v.risposta, c.risposta);
-    EXPECT_EQ(v.titolo, c.giusto ? "BRAVISSIMO" : "ATTENZIONE");
-    EXPECT_EQ(v.frase, c.giusto ? "\u00e8 il risultato giusto !" : "non \u00e8 corretto!");
-    EXPECT_EQ(v.pulsante, c.giusto ? "ESCI" : "RIPROVA");
-    EXPECT_EQ(v.suono, c.giusto ? core::Suono::Giusto : core::Suono::Sbagliato);
-    EXPECT_EQ(v.azzeraRisposta, !c.giusto);
-    if (c.resto)
-        EXPECT_EQ(core::restoText(v.resto.value()), std::string("ed il resto \u00e8: ") + c.resto);
+    ex.choose(*core::findOperation(c.sign));
+    ex.compute(c.first, c.second);
+    const core::Verdict v = core::judge(ex, c.answer);
+    EXPECT_EQ(v.right, c.right);
+    EXPECT_EQ(v.answer, c.answer);
+    EXPECT_EQ(v.headline, c.right ? "BRAVISSIMO" : "ATTENZIONE");
+    EXPECT_EQ(v.sentence, c.right ? "\u00e8 il risultato giusto !" : "non \u00e8 corretto!");
+    EXPECT_EQ(v.button, c.right ? "ESCI" : "RIPROVA");
+    EXPECT_EQ(v.sound, c.right ? core::Sound::Right : core::Sound::Wrong);
+    EXPECT_EQ(v.clearAnswer, !c.right);
+    if (c.remainder)
+        EXPECT_EQ(
+            core::remainderText(v.remainder.value()), std::string("ed il resto \u00e8: ") + c.remainder);
     else
-        EXPECT_EQ(v.resto, std::nullopt);
-    EXPECT_EQ(core::verdettoParlato(v), c.spoken);
+        EXPECT_EQ(v.remainder, std::nullopt);
+    EXPECT_EQ(core::spokenVerdict(v), c.spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Verdict,
@@ -72,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, Verdict,
 TEST(Verdict, AnAnswerThatIsNoNumberIsAnError)
 {
     core::Exercise ex;
-    ex.scegli(*core::findOperation("+"));
-    ex.calcola("1", "1");
-    EXPECT_THROW(core::verdetto(ex, "2a"), core::InvalidInteger);
+    ex.choose(*core::findOperation("+"));
+    ex.compute("1", "1");
+    EXPECT_THROW(core::judge(ex, "2a"), core::InvalidInteger);
 }
 
 } // namespace

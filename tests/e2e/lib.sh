@@ -278,14 +278,14 @@ centre() {
         f && /<width>/ { gsub(/[^0-9]/, ""); w = $0 }
         f && /<height>/ { gsub(/[^0-9]/, ""); print x + int(w / 2), y + int($0 / 2); exit }' "$forms_dir/$1.ui"
 }
-PLUS=$(centre Unit1 SpeedButton1)
-DIV=$(centre Unit1 SpeedButton4)
-OK1=$(centre Unit1 SpeedButton5)
-OK2=$(centre Unit1 SpeedButton6)
-VAI=$(centre Unit1 SpeedButton7)
-ANSWER=$(centre Unit1 Edit3)
-ESCI=$(centre Unit1 Button1)
-VERDICT_BUTTON=$(centre Unit2 Button1)
+PLUS=$(centre exercisewindow additionButton)
+DIV=$(centre exercisewindow divisionButton)
+OK1=$(centre exercisewindow firstOkButton)
+OK2=$(centre exercisewindow secondOkButton)
+VAI=$(centre exercisewindow vaiButton)
+ANSWER=$(centre exercisewindow answerEntry)
+ESCI=$(centre exercisewindow esciButton)
+VERDICT_BUTTON=$(centre verdictwindow verdictButton)
 
 
 # Chooses an operation and types and confirms both operands: exercise WINDOW

@@ -50,7 +50,7 @@ start_app "$app"
 check "the exercise window is centred by its frame" centred "$main" "exercise window"
 
 # Enter presses the focused button; here "Cancella", reached by Tab, with keypad Enter.
-read -r px py < <(centre Unit1 Panel1)
+read -r px py < <(centre exercisewindow firstBox)
 press "$main" alt+a 5
 check "Alt+A shows the first number box" until_true 30 colour_is "$main" "$px" "$py" "#FFFFFF"
 press "$main" Tab KP_Enter

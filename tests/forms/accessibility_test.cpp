@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, script);
         Windows w;
         play(w, script);
-        for (QWidget *c : w.form1.findChildren<QWidget *>()) {
+        for (QWidget *c : w.exercise.findChildren<QWidget *>()) {
             const bool control = qobject_cast<QAbstractButton *>(c) || c->focusPolicy() != Qt::NoFocus;
             if (control && c->isVisible())
                 QVERIFY2(!accessible(c, QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
@@ -52,42 +52,42 @@ private slots:
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("name");
         QTest::newRow("plus") << ""
-                              << "SpeedButton1"
+                              << "additionButton"
                               << "Addizione";
         QTest::newRow("minus") << ""
-                               << "SpeedButton2"
+                               << "subtractionButton"
                                << "Sottrazione";
         QTest::newRow("times") << ""
-                               << "SpeedButton3"
+                               << "multiplicationButton"
                                << "Moltiplicazione";
         QTest::newRow("divided") << ""
-                                 << "SpeedButton4"
+                                 << "divisionButton"
                                  << "Divisione";
         QTest::newRow("cancella") << ""
-                                  << "Button2"
+                                  << "cancellaButton"
                                   << "Cancella l'esercizio";
         QTest::newRow("esci") << ""
-                              << "Button1"
+                              << "esciButton"
                               << "Esci dal programma";
         // A number box is heard with what comes before it in the column.
         QTest::newRow("first box: the question") << ":"
-                                                 << "Edit1"
+                                                 << "firstEntry"
                                                  << "sai dirmi il risultato della seguente divisione? "
                                                     "inserire il dividendo:";
         QTest::newRow("second box of a sum") << "+|12|OK1"
-                                             << "Edit2"
+                                             << "secondEntry"
                                              << "12 pi\u00f9, inserire il secondo addendo";
         QTest::newRow("second box of a product") << "x|3|OK1"
-                                                 << "Edit2"
+                                                 << "secondEntry"
                                                  << "3 per, inserire il secondo fattore";
         QTest::newRow("answer box of a difference") << "-|9|OK1|4|OK2"
-                                                    << "Edit3"
+                                                    << "answerEntry"
                                                     << "9 meno 4 uguale, Qual' \u00e8 il risultato ?";
         QTest::newRow("answer box of a division") << ":|17|OK1|5|OK2"
-                                                  << "Edit3"
+                                                  << "answerEntry"
                                                   << "17 diviso 5 uguale, Qual' \u00e8 il risultato ?";
         QTest::newRow("vai") << "-|1|OK1|1|OK2"
-                             << "SpeedButton7"
+                             << "vaiButton"
                              << "VAI, controlla il risultato";
     }
 
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, name);
         Windows w;
         play(w, script);
-        QCOMPARE(accessible(w.f1(widget.toLatin1().constData()), QAccessible::Name), name);
+        QCOMPARE(accessible(w.inExercise(widget.toLatin1().constData()), QAccessible::Name), name);
     }
 
     void valueIsTheDisplayText()
@@ -106,8 +106,8 @@ private slots:
         Windows w;
         play(w, "+|12|OK1|3|TAB|TAB|TAB|7");
         // Back in the first field: the child sees 127.
-        QCOMPARE(accessible(w.f1("Edit1"), QAccessible::Value), QStringLiteral("127"));
-        QCOMPARE(accessible(w.f1("Edit2"), QAccessible::Value), QStringLiteral("3"));
+        QCOMPARE(accessible(w.inExercise("firstEntry"), QAccessible::Value), QStringLiteral("127"));
+        QCOMPARE(accessible(w.inExercise("secondEntry"), QAccessible::Value), QStringLiteral("3"));
     }
 
     void numberBoxTextIsTheDisplay_data()
@@ -116,19 +116,19 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::newRow("fresh") << "+"
-                               << "Edit1"
+                               << "firstEntry"
                                << "0";
         QTest::newRow("typed") << "+|305"
-                               << "Edit1"
+                               << "firstEntry"
                                << "305";
         QTest::newRow("erased") << "+|305|\b"
-                                << "Edit1"
+                                << "firstEntry"
                                 << "30";
         QTest::newRow("back by Tab, typed on") << "+|12|OK1|3|TAB|TAB|TAB|7"
-                                               << "Edit1"
+                                               << "firstEntry"
                                                << "127";
         QTest::newRow("after a wrong answer") << "+|1|OK1|1|OK2|5|VAI"
-                                              << "Edit3"
+                                              << "answerEntry"
                                               << "0";
     }
 
@@ -139,7 +139,8 @@ private slots:
         QFETCH(QString, text);
         Windows w;
         play(w, script);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w.f1(box.toLatin1().constData()));
+        QAccessibleInterface *iface
+            = QAccessible::queryAccessibleInterface(w.inExercise(box.toLatin1().constData()));
         QVERIFY(iface && iface->textInterface());
         QCOMPARE(iface->textInterface()->text(0, -1), text);
         QCOMPARE(iface->textInterface()->characterCount(), text.size());
@@ -159,12 +160,14 @@ private slots:
         QTest::addColumn<QString>("widget");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
-        QTest::newRow("exercise window") << "TForm1" << int(QAccessible::Window) << "Contarello - esercizi";
-        QTest::newRow("verdict window") << "TForm2" << int(QAccessible::Window) << "Risultato";
-        QTest::newRow("column rule") << "Label11" << int(QAccessible::Separator) << "";
-        QTest::newRow("first panel") << "Panel1" << int(QAccessible::Pane) << "primo numero";
-        QTest::newRow("answer panel") << "Panel3" << int(QAccessible::Pane) << "risultato";
-        QTest::newRow("selector box") << "Bevel4" << int(QAccessible::Pane) << "riquadro della divisione";
+        QTest::newRow("exercise window")
+            << "ExerciseWindow" << int(QAccessible::Window) << "Contarello - esercizi";
+        QTest::newRow("verdict window") << "VerdictWindow" << int(QAccessible::Window) << "Risultato";
+        QTest::newRow("column rule") << "ruleLabel" << int(QAccessible::Separator) << "";
+        QTest::newRow("first panel") << "firstBox" << int(QAccessible::Pane) << "primo numero";
+        QTest::newRow("answer panel") << "answerBox" << int(QAccessible::Pane) << "risultato";
+        QTest::newRow("selector box")
+            << "divisionFrame" << int(QAccessible::Pane) << "riquadro della divisione";
     }
 
     void treeCarriesNoNoise()
@@ -175,13 +178,13 @@ private slots:
         Windows w;
         // As a screen reader meets it: shown (Qt 6.11 names a window only once
         // it has been shown, and one never shown is not in the tree).
-        if (widget == QLatin1String("TForm2")) {
+        if (widget == QLatin1String("VerdictWindow")) {
             play(w, "+|1|OK1|1|OK2|2|VAI");
-            QVERIFY(w.form2.isVisible());
+            QVERIFY(w.verdict.isVisible());
         }
-        QWidget *target = widget == QLatin1String("TForm1") ? &w.form1
-            : widget == QLatin1String("TForm2")             ? static_cast<QWidget *>(&w.form2)
-                                                            : w.f1(widget.toLatin1().constData());
+        QWidget *target = widget == QLatin1String("ExerciseWindow") ? &w.exercise
+            : widget == QLatin1String("VerdictWindow")              ? static_cast<QWidget *>(&w.verdict)
+                                                       : w.inExercise(widget.toLatin1().constData());
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(target);
         QVERIFY(iface);
         QCOMPARE(int(iface->role()), role);
@@ -194,10 +197,10 @@ private slots:
     void shortcutsAreDescribedOnce()
     {
         Windows w;
-        QCOMPARE(accessible(w.f1("Button1"), QAccessible::Description),
+        QCOMPARE(accessible(w.inExercise("esciButton"), QAccessible::Description),
             QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
                            "Alt+O conferma il numero, Alt+V controlla il risultato."));
-        QCOMPARE(accessible(&w.form1, QAccessible::Description), QString());
+        QCOMPARE(accessible(&w.exercise, QAccessible::Description), QString());
     }
 
     void verdictButtonSaysWhatItCloses_data()
@@ -216,8 +219,9 @@ private slots:
         QFETCH(QString, caption);
         Windows w;
         play(w, script);
-        QCOMPARE(w.f2<QAbstractButton>("Button1")->text(), caption); // the caption stays as it is
-        QCOMPARE(accessible(w.f2("Button1"), QAccessible::Name),
+        QCOMPARE(
+            w.inVerdict<QAbstractButton>("verdictButton")->text(), caption); // the caption stays as it is
+        QCOMPARE(accessible(w.inVerdict("verdictButton"), QAccessible::Name),
             caption + QStringLiteral(", torna all'esercizio"));
     }
 
@@ -240,7 +244,7 @@ private slots:
         Windows w;
         play(w, script);
         // What a screen reader reads after the window's title when it is activated.
-        QCOMPARE(accessible(&w.form2, QAccessible::Description), spoken);
+        QCOMPARE(accessible(&w.verdict, QAccessible::Description), spoken);
     }
 
     void selectorShortcuts_data()
@@ -259,9 +263,9 @@ private slots:
         QFETCH(QString, sign);
         Windows w;
         play(w, "+|12"); // from inside a number field too
-        QTest::keyClick(w.form1.focusWidget(), Qt::Key(key), Qt::AltModifier);
-        QTRY_COMPARE(w.text1("Label13"), QStringLiteral("0")); // a fresh exercise
-        QCOMPARE(QString::fromStdString(w.form1.exercise().Segno()), sign);
+        QTest::keyClick(w.exercise.focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(w.exerciseText("firstDisplay"), QStringLiteral("0")); // a fresh exercise
+        QCOMPARE(QString::fromStdString(w.exercise.exercise().sign()), sign);
     }
 
     // What an on-screen keyboard is told: digits first, and no filter, no
@@ -270,9 +274,9 @@ private slots:
     {
         Windows w;
         play(w, "+|1|OK1|2|OK2");
-        for (const char *name : {"Edit1", "Edit2", "Edit3"}) {
+        for (const char *name : {"firstEntry", "secondEntry", "answerEntry"}) {
             QInputMethodQueryEvent query(Qt::ImHints);
-            QCoreApplication::sendEvent(w.f1(name), &query);
+            QCoreApplication::sendEvent(w.inExercise(name), &query);
             const auto hints = Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
             QVERIFY2(hints & Qt::ImhPreferNumbers, name);
             QVERIFY2(!(hints & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhHiddenText)), name);
@@ -286,11 +290,11 @@ private slots:
         QTest::addColumn<bool>("verdictWindow"); // the button is the verdict window's
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("keypad");
-        QTest::newRow("Cancella, Return") << "+|12" << false << "Button2" << false;
-        QTest::newRow("Cancella, keypad Enter") << "+|12" << false << "Button2" << true;
-        QTest::newRow("ESCI, Return") << "" << false << "Button1" << false;
-        QTest::newRow("verdict button, Return") << "+|1|OK1|1|OK2|2|VAI" << true << "Button1" << false;
-        QTest::newRow("RIPROVA, keypad Enter") << "+|1|OK1|1|OK2|3|VAI" << true << "Button1" << true;
+        QTest::newRow("Cancella, Return") << "+|12" << false << "cancellaButton" << false;
+        QTest::newRow("Cancella, keypad Enter") << "+|12" << false << "cancellaButton" << true;
+        QTest::newRow("ESCI, Return") << "" << false << "esciButton" << false;
+        QTest::newRow("verdict button, Return") << "+|1|OK1|1|OK2|2|VAI" << true << "verdictButton" << false;
+        QTest::newRow("RIPROVA, keypad Enter") << "+|1|OK1|1|OK2|3|VAI" << true << "verdictButton" << true;
     }
 
     void enterPressesTheFocusedButton()
@@ -302,14 +306,14 @@ private slots:
         Windows w;
         if (!script.isEmpty())
             play(w, script);
-        QWidget *target = verdictWindow ? w.f2(qPrintable(button)) : w.f1(qPrintable(button));
+        QWidget *target = verdictWindow ? w.inVerdict(qPrintable(button)) : w.inExercise(qPrintable(button));
         QWidget *window = target->window();
         QVERIFY(window->isVisible());
         QSignalSpy clicked(static_cast<QAbstractButton *>(target), &QAbstractButton::clicked);
         QTest::keyClick(
             target, keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(clicked.size(), 1);
-        if (button == QLatin1String("Button2"))
+        if (button == QLatin1String("cancellaButton"))
             QCOMPARE(shownComponents(w), componentsOfState(QStringLiteral("idle")));
         else
             QVERIFY(!window->isVisible()); // ESCI ends the program; the verdict button closes its window
@@ -320,35 +324,37 @@ private slots:
     {
         Windows w;
         play(w, "+|7");
-        QWidget *edit = w.form1.focusWidget();
+        QWidget *edit = w.exercise.focusWidget();
         QTest::keyClick(edit, Qt::Key_B, Qt::AltModifier);
         QTest::keyClick(edit, Qt::Key_1, Qt::AltModifier);
         QTest::keyClick(edit, '@');
-        QCOMPARE(w.text1("Label13"), QStringLiteral("7@"));
+        QCOMPARE(w.exerciseText("firstDisplay"), QStringLiteral("7@"));
     }
 
     void keyboardAtFullSpeed()
     {
         Windows w;
         // No pause anywhere: a shortcut's click lands before the next key.
-        const auto press = [&](Qt::Key key) { QTest::keyClick(w.form1.focusWidget(), key, Qt::AltModifier); };
+        const auto press
+            = [&](Qt::Key key) { QTest::keyClick(w.exercise.focusWidget(), key, Qt::AltModifier); };
         press(Qt::Key_S);
-        QCOMPARE(w.form1.exercise().Segno(), std::string("-"));
-        typeInto(&w.form1, QStringLiteral("729"));
+        QCOMPARE(w.exercise.exercise().sign(), std::string("-"));
+        typeInto(&w.exercise, QStringLiteral("729"));
         press(Qt::Key_O);
-        typeInto(&w.form1, QStringLiteral("61"));
+        typeInto(&w.exercise, QStringLiteral("61"));
         press(Qt::Key_O);
-        typeInto(&w.form1, QStringLiteral("668"));
+        typeInto(&w.exercise, QStringLiteral("668"));
         press(Qt::Key_V);
-        typeInto(&w.form1, QStringLiteral("9")); // after the verdict, not part of it
-        QVERIFY(w.form2.isVisible());
-        QCOMPARE(w.text2("Label1"), QStringLiteral("BRAVISSIMO"));
-        QCOMPARE(w.text2("Label2"), QStringLiteral("668"));
-        QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}),
+        typeInto(&w.exercise, QStringLiteral("9")); // after the verdict, not part of it
+        QVERIFY(w.verdict.isVisible());
+        QCOMPARE(w.verdictText("headlineLabel"), QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(w.verdictText("answerLabel"), QStringLiteral("668"));
+        QCOMPARE((QStringList{w.exerciseText("firstDisplay"), w.exerciseText("secondDisplay"),
+                     w.exerciseText("answerDisplay")}),
             (QStringList{"729", "61", "6689"}));
-        for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
-                 "SpeedButton5", "SpeedButton6", "SpeedButton7"})
-            QVERIFY2(w.f1(name)->toolTip().contains(QLatin1String("(Alt+")), name);
+        for (const char *name : {"additionButton", "subtractionButton", "multiplicationButton",
+                 "divisionButton", "firstOkButton", "secondOkButton", "vaiButton"})
+            QVERIFY2(w.inExercise(name)->toolTip().contains(QLatin1String("(Alt+")), name);
     }
 };
 

@@ -28,24 +28,24 @@ void DialogWatcher::poll()
 
 Windows::Windows()
 {
-    form1.setVerdictWindow(&form2);
-    form1.show();
-    form1.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form1))
+    exercise.setVerdictWindow(&verdict);
+    exercise.show();
+    exercise.activateWindow();
+    if (!QTest::qWaitForWindowActive(&exercise))
         qWarning("exercise window not active");
 }
 
-QString Windows::text1(const char *name) const
+QString Windows::exerciseText(const char *name) const
 {
-    QWidget *w = f1(name);
+    QWidget *w = inExercise(name);
     if (auto *label = qobject_cast<QLabel *>(w))
         return label->text();
     return {};
 }
 
-QString Windows::text2(const char *name) const
+QString Windows::verdictText(const char *name) const
 {
-    return f2<QLabel>(name) ? f2<QLabel>(name)->text() : QString();
+    return inVerdict<QLabel>(name) ? inVerdict<QLabel>(name)->text() : QString();
 }
 
 void clickAt(QWidget *window, QPoint pos)

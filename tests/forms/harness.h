@@ -5,8 +5,8 @@
 // on whatever is on top at a point, keys go to the focused control, and modal
 // boxes are read and dismissed by a watcher that polls while they run.
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "exercisewindow.h"
+#include "verdictwindow.h"
 
 #include <QMessageBox>
 #include <QObject>
@@ -37,19 +37,19 @@ private:
 struct Windows
 {
     Windows();
-    TForm1 form1;
-    TForm2 form2;
+    ExerciseWindow exercise;
+    VerdictWindow verdict;
 
-    template <typename T = QWidget> T *f1(const char *name) const
+    template <typename T = QWidget> T *inExercise(const char *name) const
     {
-        return form1.findChild<T *>(QLatin1String(name));
+        return exercise.findChild<T *>(QLatin1String(name));
     }
-    template <typename T = QWidget> T *f2(const char *name) const
+    template <typename T = QWidget> T *inVerdict(const char *name) const
     {
-        return form2.findChild<T *>(QLatin1String(name));
+        return verdict.findChild<T *>(QLatin1String(name));
     }
-    QString text1(const char *name) const;
-    QString text2(const char *name) const;
+    QString exerciseText(const char *name) const;
+    QString verdictText(const char *name) const;
 };
 
 // Clicks the topmost visible widget at pos (window coordinates) of window.

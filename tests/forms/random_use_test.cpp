@@ -38,8 +38,9 @@ struct Event
     int arg;
 };
 
-const char *const kClickable[] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
-    "SpeedButton5", "SpeedButton6", "SpeedButton7", "Button2", "Panel1", "Panel2", "Panel3", "Label5"};
+const char *const kClickable[] = {"additionButton", "subtractionButton", "multiplicationButton",
+    "divisionButton", "firstOkButton", "secondOkButton", "vaiButton", "cancellaButton", "firstBox",
+    "secondBox", "answerBox", "questionLabel"};
 constexpr int kVai = 6;
 
 const char32_t kKeys[] = {U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'0', U'1', U'2', U'3',
@@ -91,7 +92,7 @@ std::vector<Event> makeEvents(quint32 seed, int count)
 class Child
 {
 public:
-    Child() : sounds_(&w_.form2.sounds(), &platform::SoundPlayer::playRequested) { }
+    Child() : sounds_(&w_.verdict.sounds(), &platform::SoundPlayer::playRequested) { }
 
     int dialogs = 0;
     int verdicts() const { return int(sounds_.size()); }
@@ -107,37 +108,37 @@ public:
     {
         switch (e.kind) {
         case Kind::Click: {
-            const QString answer = w_.text1("Label15");
-            const bool vaiShown = !w_.f1("SpeedButton7")->isHidden();
+            const QString answer = w_.exerciseText("answerDisplay");
+            const bool vaiShown = !w_.inExercise("vaiButton")->isHidden();
             const auto played = sounds_.size();
-            clickOn(w_.f1(kClickable[e.arg]));
+            clickOn(w_.inExercise(kClickable[e.arg]));
             // The exercise as this verdict judged it, whatever the child does next.
             if (e.arg == kVai && sounds_.size() > played)
-                judged_ = w_.form1.exercise();
+                judged_ = w_.exercise.exercise();
             // A VAI that raised no dialog has judged the answer it found, now.
             if (e.arg == kVai && vaiShown && watcher_.seen.isEmpty()) {
                 if (sounds_.size() != played + 1)
                     return QStringLiteral("VAI on %1 played %2 sounds")
                         .arg(answer)
                         .arg(sounds_.size() - played);
-                if (!w_.form2.isVisible() || w_.text2("Label2") != answer)
+                if (!w_.verdict.isVisible() || w_.verdictText("answerLabel") != answer)
                     return QStringLiteral("VAI on %1 shows the verdict on %2")
-                        .arg(answer, w_.text2("Label2"));
+                        .arg(answer, w_.verdictText("answerLabel"));
             }
             break;
         }
         case Kind::Type:
-            typeInto(&w_.form1, QString::fromUcs4(&kKeys[e.arg], 1));
+            typeInto(&w_.exercise, QString::fromUcs4(&kKeys[e.arg], 1));
             break;
         case Kind::Hold:
             hold(kKeys[e.arg]);
             break;
         case Kind::VerdictButton:
-            if (w_.form2.isVisible())
-                clickOn(w_.f2("Button1"));
+            if (w_.verdict.isVisible())
+                clickOn(w_.inVerdict("verdictButton"));
             break;
         case Kind::VerdictCloseBox:
-            w_.form2.close();
+            w_.verdict.close();
             break;
         case Kind::RightAnswer:
             typeRightAnswer();
@@ -151,9 +152,9 @@ private:
     // of the operands on show, when there is one.
     void typeRightAnswer()
     {
-        const auto a = core::parseInteger(w_.text1("Label13").toStdString());
-        const auto b = core::parseInteger(w_.text1("Label14").toStdString());
-        const core::Operation *op = core::findOperation(w_.form1.exercise().Segno());
+        const auto a = core::parseInteger(w_.exerciseText("firstDisplay").toStdString());
+        const auto b = core::parseInteger(w_.exerciseText("secondDisplay").toStdString());
+        const core::Operation *op = core::findOperation(w_.exercise.exercise().sign());
         if (!a || !b || !op)
             return;
         std::int32_t result = 0;
@@ -164,14 +165,14 @@ private:
         }
         for (int i = 0; i < 4; ++i)
             hold(8);
-        typeInto(&w_.form1, QString::number(result));
+        typeInto(&w_.exercise, QString::number(result));
     }
 
     void hold(char32_t c)
     {
         // A key held down: one press, then auto-repeated presses, one release.
-        activate(&w_.form1);
-        QWidget *target = w_.form1.focusWidget() ? w_.form1.focusWidget() : &w_.form1;
+        activate(&w_.exercise);
+        QWidget *target = w_.exercise.focusWidget() ? w_.exercise.focusWidget() : &w_.exercise;
         const QString text = QString::fromUcs4(&c, 1);
         const Qt::Key code = c == 8 ? Qt::Key_Backspace : Qt::Key_unknown;
         for (int i = 0; i < 12; ++i) {
@@ -198,8 +199,8 @@ private:
         dialogs += int(watcher_.seen.size());
         watcher_.seen.clear();
 
-        for (const char *name : {"Label13", "Label14", "Label15"})
-            if (w_.text1(name).isEmpty())
+        for (const char *name : {"firstDisplay", "secondDisplay", "answerDisplay"})
+            if (w_.exerciseText(name).isEmpty())
                 return QStringLiteral("%1 is empty").arg(QLatin1String(name));
 
         const QStringList shown = shownComponents(w_);
@@ -217,7 +218,7 @@ private:
             if (args.at(0).toInt() != 1 && args.at(0).toInt() != 2)
                 return QStringLiteral("unknown sound");
 
-        if (w_.form2.isVisible())
+        if (w_.verdict.isVisible())
             return checkVerdict();
         return {};
     }
@@ -225,27 +226,29 @@ private:
     // The window must draw the core's verdict on the answer it shows.
     QString checkVerdict()
     {
-        std::optional<core::Verdetto> v;
+        std::optional<core::Verdict> v;
         try {
-            v = core::verdetto(judged_, w_.text2("Label2").toStdString());
+            v = core::judge(judged_, w_.verdictText("answerLabel").toStdString());
         } catch (const core::InvalidInteger &) {
             return QStringLiteral("verdict on a non-number");
         }
         using platform::qs;
-        if (w_.text2("Label1") != qs(v->titolo) || w_.text2("Label3") != qs(v->frase))
-            return QStringLiteral("headline or sentence disagree with the verdict on ") + w_.text2("Label2");
-        if (w_.f2<QPushButton>("Button1")->text() != qs(v->pulsante))
+        if (w_.verdictText("headlineLabel") != qs(v->headline)
+            || w_.verdictText("sentenceLabel") != qs(v->sentence))
+            return QStringLiteral("headline or sentence disagree with the verdict on ")
+                + w_.verdictText("answerLabel");
+        if (w_.inVerdict<QPushButton>("verdictButton")->text() != qs(v->button))
             return QStringLiteral("button caption disagrees with the verdict");
-        if (sounds_.isEmpty() || sounds_.constLast().at(0).toInt() != int(v->suono))
+        if (sounds_.isEmpty() || sounds_.constLast().at(0).toInt() != int(v->sound))
             return QStringLiteral("last sound disagrees with the verdict");
-        const bool remainderShown = !w_.f2("Label4")->isHidden();
-        if (remainderShown != v->resto.has_value())
+        const bool remainderShown = !w_.inVerdict("remainderLabel")->isHidden();
+        if (remainderShown != v->remainder.has_value())
             return QStringLiteral("remainder line shown=%1 for a verdict with%2 one")
                 .arg(remainderShown)
-                .arg(v->resto ? QString() : QStringLiteral("out"));
-        if (v->resto && w_.text2("Label4") != qs(core::restoText(*v->resto)))
+                .arg(v->remainder ? QString() : QStringLiteral("out"));
+        if (v->remainder && w_.verdictText("remainderLabel") != qs(core::remainderText(*v->remainder)))
             return QStringLiteral("remainder line '%1', expected '%2'")
-                .arg(w_.text2("Label4"), qs(core::restoText(*v->resto)));
+                .arg(w_.verdictText("remainderLabel"), qs(core::remainderText(*v->remainder)));
         return {};
     }
 

@@ -39,12 +39,12 @@ private slots:
 
     void firstWindowOnThePrimaryScreen()
     {
-        TForm1 form1;
-        platform::centreOnScreen(&form1);
-        form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
-        QTRY_VERIFY2(centredOn(form1.frameGeometry(), QGuiApplication::primaryScreen()),
-            qPrintable(describe(form1.frameGeometry())));
+        ExerciseWindow exercise;
+        platform::centreOnScreen(&exercise);
+        exercise.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&exercise));
+        QTRY_VERIFY2(centredOn(exercise.frameGeometry(), QGuiApplication::primaryScreen()),
+            qPrintable(describe(exercise.frameGeometry())));
     }
 
     void laterWindowsOnTheExerciseWindowsScreen_data()
@@ -59,15 +59,15 @@ private slots:
         QFETCH(int, screen);
         const QScreen *target = QGuiApplication::screens().at(screen);
         Windows w;
-        w.form1.move(target->availableGeometry().topLeft() + QPoint(40, 30));
-        QTRY_COMPARE(QGuiApplication::screenAt(w.form1.frameGeometry().center()), target);
+        w.exercise.move(target->availableGeometry().topLeft() + QPoint(40, 30));
+        QTRY_COMPARE(QGuiApplication::screenAt(w.exercise.frameGeometry().center()), target);
 
         play(w, "+|1|OK1|1|OK2|2|VAI");
-        QVERIFY(w.form2.isVisible());
+        QVERIFY(w.verdict.isVisible());
         QTRY_VERIFY2(
-            centredOn(w.form2.frameGeometry(), target), qPrintable(describe(w.form2.frameGeometry())));
+            centredOn(w.verdict.frameGeometry(), target), qPrintable(describe(w.verdict.frameGeometry())));
 
-        clickOn(w.f2("Button1"));
+        clickOn(w.inVerdict("verdictButton"));
         DialogWatcher watcher;
         play(w, "-|a|OK1");
         QTRY_COMPARE(watcher.seen.size(), 1);
@@ -83,16 +83,16 @@ private slots:
         QElapsedTimer sinceShown;
         sinceShown.start();
         play(w, "+|1|OK1|1|OK2|2|VAI");
-        clickOn(w.f2("Button1"));
-        QVERIFY(w.form2.isHidden());
+        clickOn(w.inVerdict("verdictButton"));
+        QVERIFY(w.verdict.isHidden());
         const QPoint left(60, 50);
-        w.form2.move(left);
+        w.verdict.move(left);
         play(w, "VAI");
-        QVERIFY(w.form2.isVisible());
+        QVERIFY(w.verdict.isVisible());
         // Whatever would move it again acts within a second of its first
         // showing: watch it for that long.
-        QVERIFY2(!QTest::qWaitFor([&] { return w.form2.pos() != left; }, 1200 - int(sinceShown.elapsed())),
-            qPrintable(describe(w.form2.frameGeometry())));
+        QVERIFY2(!QTest::qWaitFor([&] { return w.verdict.pos() != left; }, 1200 - int(sinceShown.elapsed())),
+            qPrintable(describe(w.verdict.frameGeometry())));
     }
 };
 

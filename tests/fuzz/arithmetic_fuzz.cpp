@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/exercise.h"
 #include "core/operations.h"
+#include "core/verdict.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -90,17 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The same through the exercise, from the texts a child would type.
     core::Exercise ex;
-    ex.scegli(*core::findOperation(sign));
-    const std::int32_t before = ex.RisultatoGiusto();
+    ex.choose(*core::findOperation(sign));
+    const std::int32_t before = ex.correctResult();
     std::int32_t stored = 0;
     const Outcome viaTexts = run(
         [&] {
-            ex.calcola(std::to_string(a), std::to_string(b));
-            return ex.RisultatoGiusto();
+            ex.compute(std::to_string(a), std::to_string(b));
+            return ex.correctResult();
         },
         stored);
     require(viaTexts == outcome);
-    require(outcome == Outcome::Value ? stored == value && ex.giusto(std::to_string(value))
-                                      : ex.RisultatoGiusto() == before);
+    require(outcome == Outcome::Value ? stored == value && core::judge(ex, std::to_string(value)).right
+                                      : ex.correctResult() == before);
     return 0;
 }

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const auto got = core::parseInteger(text);
-    if (got != reference(text) || core::Valido(text) != got.has_value())
+    if (got != reference(text))
         std::abort();
     return 0;
 }

@@ -11,13 +11,17 @@ class EntryControl;
 } // namespace platform
 
 // One number box: the entry control that takes the keys, under its panel,
-// and the display label the child sees. The display text is kept here
-// as UTF-8 for the exercise and mirrored into the label edit by edit, so a
-// keystroke costs the same however long the text has grown.
-class NumberField
+// and the display label the child sees. Each key typed into the entry comes
+// here. The display text is kept here as UTF-8 for the exercise and mirrored
+// into the label edit by edit, so a keystroke costs the same however long the
+// text has grown.
+class NumberBox
 {
 public:
-    NumberField(platform::DisplayLabel *display, platform::EntryControl *entry);
+    NumberBox(platform::DisplayLabel *display, platform::EntryControl *entry);
+    // The entry's key handler holds this box.
+    NumberBox(const NumberBox &) = delete;
+    NumberBox &operator=(const NumberBox &) = delete;
 
     const std::string &text() const { return text_; }
 

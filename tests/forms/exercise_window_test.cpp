@@ -13,13 +13,13 @@
 namespace {
 QColor panelColour(const Windows &w, const char *panel)
 {
-    return w.f1(panel)->palette().color(QPalette::Window);
+    return w.inExercise(panel)->palette().color(QPalette::Window);
 }
 const QColor kWhite(255, 255, 255);
 const QColor kSilver(192, 192, 192);
 } // namespace
 
-class Form1Test : public QObject
+class ExerciseWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -29,15 +29,16 @@ private slots:
     void freshWindow()
     {
         Windows w;
-        QCOMPARE(w.form1.windowTitle(), QStringLiteral("Contarello - esercizi"));
-        QCOMPARE(w.form1.size(), QSize(603, 366));
-        QCOMPARE(w.form1.palette().color(QPalette::Window), QColor(255, 183, 183));
+        QCOMPARE(w.exercise.windowTitle(), QStringLiteral("Contarello - esercizi"));
+        QCOMPARE(w.exercise.size(), QSize(603, 366));
+        QCOMPARE(w.exercise.palette().color(QPalette::Window), QColor(255, 183, 183));
         QCOMPARE(shownComponents(w), QStringList());
-        QVERIFY(w.form2.isHidden());
-        for (const char *name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "Button1",
-                 "Button2", "Label1", "Label2", "Label3", "Label4", "Label12", "Image1"})
-            QVERIFY2(w.f1(name)->isVisible(), name);
-        QCOMPARE(w.f1<QLabel>("Image1")->pixmap().size(), QSize(88, 32));
+        QVERIFY(w.verdict.isHidden());
+        for (const char *name : {"additionButton", "subtractionButton", "multiplicationButton",
+                 "divisionButton", "esciButton", "cancellaButton", "additionHeading", "subtractionHeading",
+                 "multiplicationHeading", "divisionHeading", "creditLabel", "logo"})
+            QVERIFY2(w.inExercise(name)->isVisible(), name);
+        QCOMPARE(w.inExercise<QLabel>("logo")->pixmap().size(), QSize(88, 32));
     }
 
     void states_data()
@@ -48,17 +49,17 @@ private slots:
         QTest::addColumn<QColor>("panel2");
         QTest::addColumn<QString>("focus");
         QTest::newRow("idle") << ""
-                              << "idle" << kWhite << kWhite << "Button1";
+                              << "idle" << kWhite << kWhite << "esciButton";
         QTest::newRow("first operand") << "+"
-                                       << "first" << kWhite << kWhite << "Edit1";
+                                       << "first" << kWhite << kWhite << "firstEntry";
         QTest::newRow("second operand") << "+|12|OK1"
-                                        << "second" << kSilver << kWhite << "Edit2";
+                                        << "second" << kSilver << kWhite << "secondEntry";
         QTest::newRow("answer") << "+|12|OK1|30|OK2"
-                                << "answer" << kSilver << kSilver << "Edit3";
+                                << "answer" << kSilver << kSilver << "answerEntry";
         QTest::newRow("cancella from answer") << "+|12|OK1|30|OK2|CANCELLA"
-                                              << "idle" << kWhite << kWhite << "Button2";
+                                              << "idle" << kWhite << kWhite << "cancellaButton";
         QTest::newRow("selector from answer") << "-|12|OK1|30|OK2|x"
-                                              << "first" << kWhite << kWhite << "Edit1";
+                                              << "first" << kWhite << kWhite << "firstEntry";
     }
 
     void states()
@@ -71,15 +72,15 @@ private slots:
         Windows w;
         play(w, script);
         QCOMPARE(shownComponents(w), componentsOfState(state));
-        QCOMPARE(panelColour(w, "Panel1"), panel1);
-        QCOMPARE(panelColour(w, "Panel2"), panel2);
-        QCOMPARE(panelColour(w, "Panel3"), kWhite);
-        QVERIFY(w.form1.focusWidget());
+        QCOMPARE(panelColour(w, "firstBox"), panel1);
+        QCOMPARE(panelColour(w, "secondBox"), panel2);
+        QCOMPARE(panelColour(w, "answerBox"), kWhite);
+        QVERIFY(w.exercise.focusWidget());
         // A hidden control keeps no focus that typing could reach.
-        if (!w.form1.focusWidget()->isVisible())
+        if (!w.exercise.focusWidget()->isVisible())
             QCOMPARE(state, QStringLiteral("idle"));
         else
-            QCOMPARE(w.form1.focusWidget()->objectName(), focus);
+            QCOMPARE(w.exercise.focusWidget()->objectName(), focus);
     }
 
     void flows_data()
@@ -89,8 +90,8 @@ private slots:
         QTest::addColumn<QStringList>("displays");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("verdictShown");
-        QTest::addColumn<int>("risultato");
-        QTest::addColumn<QString>("segno");
+        QTest::addColumn<int>("correctResult");
+        QTest::addColumn<QString>("sign");
 
         const QStringList none;
         QTest::newRow("12 + 30 = 42")
@@ -140,8 +141,8 @@ private slots:
         QFETCH(QStringList, displays);
         QFETCH(QStringList, messages);
         QFETCH(bool, verdictShown);
-        QFETCH(int, risultato);
-        QFETCH(QString, segno);
+        QFETCH(int, correctResult);
+        QFETCH(QString, sign);
         Windows w;
         DialogWatcher watcher;
         play(w, script);
@@ -150,12 +151,14 @@ private slots:
             seen << d.text;
         QCOMPARE(seen, messages);
         QCOMPARE(shownComponents(w), componentsOfState(state));
-        QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}), displays);
-        QCOMPARE(w.form2.isVisible(), verdictShown);
-        QCOMPARE(w.form1.exercise().RisultatoGiusto(), risultato);
-        QCOMPARE(QString::fromStdString(w.form1.exercise().Segno()), segno);
+        QCOMPARE((QStringList{w.exerciseText("firstDisplay"), w.exerciseText("secondDisplay"),
+                     w.exerciseText("answerDisplay")}),
+            displays);
+        QCOMPARE(w.verdict.isVisible(), verdictShown);
+        QCOMPARE(w.exercise.exercise().correctResult(), correctResult);
+        QCOMPARE(QString::fromStdString(w.exercise.exercise().sign()), sign);
         if (state == QLatin1String("answer") && messages.isEmpty())
-            QCOMPARE(w.text1("Label7"), segno);
+            QCOMPARE(w.exerciseText("signLabel"), sign);
     }
 
     void refusedNumberLeavesTheFieldFocusedAndUnchanged()
@@ -165,11 +168,11 @@ private slots:
         play(w, "+|a|OK1");
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, platform::applicationTitle());
-        QCOMPARE(w.form1.focusWidget(), w.f1("Edit1"));
-        QCOMPARE(w.text1("Label13"), QStringLiteral("a"));
+        QCOMPARE(w.exercise.focusWidget(), w.inExercise("firstEntry"));
+        QCOMPARE(w.exerciseText("firstDisplay"), QStringLiteral("a"));
         // The child goes on typing into the same field.
         play(w, "\b5|OK1");
-        QCOMPARE(w.text1("Label13"), QStringLiteral("5"));
+        QCOMPARE(w.exerciseText("firstDisplay"), QStringLiteral("5"));
         QCOMPARE(shownComponents(w), componentsOfState(QStringLiteral("second")));
     }
 
@@ -188,15 +191,16 @@ private slots:
         QFETCH(QString, script);
         Windows w;
         play(w, script);
-        const std::string segno = w.form1.exercise().Segno();
+        const std::string sign = w.exercise.exercise().sign();
         play(w, QStringLiteral("CANCELLA"));
         QCOMPARE(shownComponents(w), QStringList());
-        QCOMPARE(w.form1.exercise().Segno(), segno);
+        QCOMPARE(w.exercise.exercise().sign(), sign);
         play(w, QStringLiteral("+"));
-        QCOMPARE((QStringList{w.text1("Label13"), w.text1("Label14"), w.text1("Label15")}),
+        QCOMPARE((QStringList{w.exerciseText("firstDisplay"), w.exerciseText("secondDisplay"),
+                     w.exerciseText("answerDisplay")}),
             (QStringList{"0", "0", "0"}));
-        QCOMPARE(panelColour(w, "Panel1"), kWhite);
-        QCOMPARE(panelColour(w, "Panel2"), kWhite);
+        QCOMPARE(panelColour(w, "firstBox"), kWhite);
+        QCOMPARE(panelColour(w, "secondBox"), kWhite);
     }
 
     void keystrokes_data()
@@ -243,10 +247,10 @@ private slots:
         QFETCH(QString, display);
         Windows w;
         play(w, QStringLiteral("+"));
-        typeInto(&w.form1, keys);
-        QCOMPARE(w.text1("Label13"), display);
+        typeInto(&w.exercise, keys);
+        QCOMPARE(w.exerciseText("firstDisplay"), display);
         // The other fields are untouched.
-        QCOMPARE(w.text1("Label14"), QStringLiteral("0"));
+        QCOMPARE(w.exerciseText("secondDisplay"), QStringLiteral("0"));
     }
 
     void refusalQuotesTheTextWhole()
@@ -262,9 +266,11 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("first operand") << "+" << QStringList{"Button2", "Button1", "Edit1", "Button2"};
+        QTest::newRow("first operand")
+            << "+" << QStringList{"cancellaButton", "esciButton", "firstEntry", "cancellaButton"};
         QTest::newRow("answer") << "+|1|OK1|2|OK2"
-                                << QStringList{"Button2", "Button1", "Edit1", "Edit2", "Edit3", "Button2"};
+                                << QStringList{"cancellaButton", "esciButton", "firstEntry", "secondEntry",
+                                       "answerEntry", "cancellaButton"};
     }
 
     void tabOrder()
@@ -275,8 +281,8 @@ private slots:
         play(w, script);
         QStringList seen;
         for (int i = 0; i < order.size(); ++i) {
-            typeInto(&w.form1, QStringLiteral("\t"));
-            seen << w.form1.focusWidget()->objectName();
+            typeInto(&w.exercise, QStringLiteral("\t"));
+            seen << w.exercise.focusWidget()->objectName();
         }
         QCOMPARE(seen, order);
     }
@@ -285,17 +291,17 @@ private slots:
     {
         Windows w;
         play(w, "+|12|OK1");
-        clickOn(w.f1("Panel1"));
-        clickOn(w.f1("Label13"));
-        QCOMPARE(w.form1.focusWidget(), w.f1("Edit2"));
+        clickOn(w.inExercise("firstBox"));
+        clickOn(w.inExercise("firstDisplay"));
+        QCOMPARE(w.exercise.focusWidget(), w.inExercise("secondEntry"));
         play(w, "3");
-        QCOMPARE(w.text1("Label13"), QStringLiteral("12"));
-        QCOMPARE(w.text1("Label14"), QStringLiteral("3"));
+        QCOMPARE(w.exerciseText("firstDisplay"), QStringLiteral("12"));
+        QCOMPARE(w.exerciseText("secondDisplay"), QStringLiteral("3"));
         // The panel covers its entry control completely.
-        for (const char *pair : {"Edit1 Panel1", "Edit2 Panel2", "Edit3 Panel3"}) {
+        for (const char *pair : {"firstEntry firstBox", "secondEntry secondBox", "answerEntry answerBox"}) {
             const QStringList names = QString::fromLatin1(pair).split(QLatin1Char(' '));
-            QWidget *edit = w.f1(names[0].toLatin1().constData());
-            QWidget *panel = w.f1(names[1].toLatin1().constData());
+            QWidget *edit = w.inExercise(names[0].toLatin1().constData());
+            QWidget *panel = w.inExercise(names[1].toLatin1().constData());
             QVERIFY(panel->geometry().contains(edit->geometry()));
         }
     }
@@ -304,7 +310,7 @@ private slots:
     {
         Windows w;
         play(w, "+");
-        auto *label = w.f1<QLabel>("Label13");
+        auto *label = w.inExercise<QLabel>("firstDisplay");
         const int right = label->geometry().right();
         play(w, "1");
         const int oneDigitWidth = label->width();
@@ -313,7 +319,7 @@ private slots:
         QCOMPARE(label->geometry().right(), right);
         QVERIFY(label->width() > 4 * oneDigitWidth);
         QVERIFY2(label->x() < 0, "the leftmost digits stand past the panel's left edge");
-        QCOMPARE(label->parentWidget(), w.f1("Panel1"));
+        QCOMPARE(label->parentWidget(), w.inExercise("firstBox"));
         QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignBottom);
     }
 
@@ -338,7 +344,7 @@ private slots:
         QFETCH(QStringList, shown);
         Windows w;
         play(w, "+");
-        auto *label = w.f1<QLabel>("Label13");
+        auto *label = w.inExercise<QLabel>("firstDisplay");
         const QRect before = label->geometry();
         play(w, typed);
         const QFontMetrics fm = label->fontMetrics();
@@ -353,7 +359,7 @@ private slots:
             widest = std::max(widest, fm.horizontalAdvance(line));
         QCOMPARE(label->width(), widest);
         // The first line is drawn where the child sees it: in the panel, from the label's top.
-        const QImage shot = w.f1("Panel1")->grab().toImage();
+        const QImage shot = w.inExercise("firstBox")->grab().toImage();
         const QRect firstLine = QRect(label->x(), label->y(), label->width(), fm.height()) & shot.rect();
         int ink = 0;
         for (int y = firstLine.top(); y <= firstLine.bottom(); ++y)
@@ -367,9 +373,9 @@ private slots:
         Windows w;
         play(w, "+|1|OK1|2|OK2");
         // The underscores are drawn in the gap between Panel2 and Panel3.
-        const QImage shot = w.form1.grab().toImage();
-        const int top = w.f1("Panel2")->geometry().bottom() + 1;
-        const int bottom = w.f1("Panel3")->geometry().top();
+        const QImage shot = w.exercise.grab().toImage();
+        const int top = w.inExercise("secondBox")->geometry().bottom() + 1;
+        const int bottom = w.inExercise("answerBox")->geometry().top();
         bool found = false;
         for (int y = top; y < bottom && !found; ++y)
             for (int x = 250; x < 310 && !found; ++x)
@@ -381,11 +387,11 @@ private slots:
     {
         Windows w;
         play(w, "+|1|OK1|2|OK2|3|VAI");
-        QVERIFY(w.form2.isVisible());
+        QVERIFY(w.verdict.isVisible());
         play(w, "ESCI");
-        QVERIFY(!w.form1.isVisible());
+        QVERIFY(!w.exercise.isVisible());
     }
 };
 
-QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(ExerciseWindowTest)
+#include "exercise_window_test.moc"

@@ -30,19 +30,20 @@ struct Verdict
 
 Verdict verdictOf(const Windows &w)
 {
-    const auto shown = [&](const char *name) { return w.f2(name)->isHidden() ? QString() : w.text2(name); };
-    return {shown("Label1"), shown("Label2"), shown("Label3"), w.f2<QPushButton>("Button1")->text(),
-        shown("Label4")};
+    const auto shown
+        = [&](const char *name) { return w.inVerdict(name)->isHidden() ? QString() : w.verdictText(name); };
+    return {shown("headlineLabel"), shown("answerLabel"), shown("sentenceLabel"),
+        w.inVerdict<QPushButton>("verdictButton")->text(), shown("remainderLabel")};
 }
 
-const QString kGiusto = QStringLiteral("\u00e8 il risultato giusto !");
-const QString kSbagliato = QStringLiteral("non \u00e8 corretto!");
+const QString kRight = QStringLiteral("\u00e8 il risultato giusto !");
+const QString kWrong = QStringLiteral("non \u00e8 corretto!");
 
 } // namespace
 
 Q_DECLARE_METATYPE(QList<int>)
 
-class Form2Test : public QObject
+class VerdictWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -52,12 +53,12 @@ private slots:
     void freshWindow()
     {
         Windows w;
-        QCOMPARE(w.form2.windowTitle(), QStringLiteral("Risultato"));
-        QCOMPARE(w.form2.size(), QSize(387, 226));
-        QCOMPARE(w.form2.palette().color(QPalette::Window), QColor(128, 255, 255));
-        QCOMPARE(w.f2<QPushButton>("Button1")->text(), QStringLiteral("CHIUDI"));
-        for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
-            QVERIFY2(w.f2(name)->isHidden(), name);
+        QCOMPARE(w.verdict.windowTitle(), QStringLiteral("Risultato"));
+        QCOMPARE(w.verdict.size(), QSize(387, 226));
+        QCOMPARE(w.verdict.palette().color(QPalette::Window), QColor(128, 255, 255));
+        QCOMPARE(w.inVerdict<QPushButton>("verdictButton")->text(), QStringLiteral("CHIUDI"));
+        for (const char *name : {"headlineLabel", "answerLabel", "sentenceLabel", "remainderLabel"})
+            QVERIFY2(w.inVerdict(name)->isHidden(), name);
     }
 
     void verdicts_data()
@@ -69,28 +70,28 @@ private slots:
         QTest::addColumn<QList<int>>("sounds");
         QTest::addColumn<QString>("answerBoxAfter");
 
-        const QString giusto = QStringLiteral("BRAVISSIMO");
-        const QString sbagliato = QStringLiteral("ATTENZIONE");
-        QTest::newRow("42 to 12 + 30") << "+|12|OK1|30|OK2|42|VAI" << giusto << "42"
+        const QString right = QStringLiteral("BRAVISSIMO");
+        const QString wrong = QStringLiteral("ATTENZIONE");
+        QTest::newRow("42 to 12 + 30") << "+|12|OK1|30|OK2|42|VAI" << right << "42"
                                        << "" << QList<int>{1} << "42";
-        QTest::newRow("41 to 12 + 30") << "+|12|OK1|30|OK2|41|VAI" << sbagliato << "41"
+        QTest::newRow("41 to 12 + 30") << "+|12|OK1|30|OK2|41|VAI" << wrong << "41"
                                        << "" << QList<int>{2} << "0";
-        QTest::newRow("17 : 5 answered 3") << ":|17|OK1|5|OK2|3|VAI" << giusto << "3"
+        QTest::newRow("17 : 5 answered 3") << ":|17|OK1|5|OK2|3|VAI" << right << "3"
                                            << "ed il resto \u00e8: 2" << QList<int>{1} << "3";
-        QTest::newRow("17 : 5 answered 4") << ":|17|OK1|5|OK2|4|VAI" << sbagliato << "4"
+        QTest::newRow("17 : 5 answered 4") << ":|17|OK1|5|OK2|4|VAI" << wrong << "4"
                                            << "" << QList<int>{2} << "0";
-        QTest::newRow("8 : 4 answered 2") << ":|8|OK1|4|OK2|2|VAI" << giusto << "2"
+        QTest::newRow("8 : 4 answered 2") << ":|8|OK1|4|OK2|2|VAI" << right << "2"
                                           << "ed il resto \u00e8: 0" << QList<int>{1} << "2";
-        QTest::newRow("-17 : 5 answered -3") << ":|-17|OK1|5|OK2|-3|VAI" << giusto << "-3"
+        QTest::newRow("-17 : 5 answered -3") << ":|-17|OK1|5|OK2|-3|VAI" << right << "-3"
                                              << "ed il resto \u00e8: -2" << QList<int>{1} << "-3";
-        QTest::newRow("0 x 0 answered 0") << "x|OK1|OK2|VAI" << giusto << "0"
+        QTest::newRow("0 x 0 answered 0") << "x|OK1|OK2|VAI" << right << "0"
                                           << "" << QList<int>{1} << "0";
-        QTest::newRow("answer in hexadecimal") << "-|50|OK1|8|OK2|$2A|VAI" << giusto << "$2A"
+        QTest::newRow("answer in hexadecimal") << "-|50|OK1|8|OK2|$2A|VAI" << right << "$2A"
                                                << "" << QList<int>{1} << "$2A";
         // The first operand was changed after its OK (the entry text now reads 7,
         // the display 97): the remainder belongs to 97 : 4, the division judged.
         QTest::newRow("remainder of the division judged")
-            << ":|9|OK1|4|OK2|TAB|TAB|TAB|7|TAB|TAB|24|VAI" << giusto << "24"
+            << ":|9|OK1|4|OK2|TAB|TAB|TAB|7|TAB|TAB|24|VAI" << right << "24"
             << "ed il resto \u00e8: 1" << QList<int>{1} << "24";
     }
 
@@ -103,13 +104,13 @@ private slots:
         QFETCH(QList<int>, sounds);
         QFETCH(QString, answerBoxAfter);
         Windows w;
-        QSignalSpy spy(&w.form2.sounds(), &platform::SoundPlayer::playRequested);
+        QSignalSpy spy(&w.verdict.sounds(), &platform::SoundPlayer::playRequested);
         // What the window says when its sound starts: the words come first.
         Verdict atSound;
-        connect(
-            &w.form2.sounds(), &platform::SoundPlayer::playRequested, this, [&] { atSound = verdictOf(w); });
+        connect(&w.verdict.sounds(), &platform::SoundPlayer::playRequested, this,
+            [&] { atSound = verdictOf(w); });
         play(w, script);
-        QVERIFY(w.form2.isVisible());
+        QVERIFY(w.verdict.isVisible());
         const bool right = headline == QLatin1String("BRAVISSIMO");
         const Verdict v = verdictOf(w);
         QCOMPARE(atSound.headline, headline);
@@ -118,11 +119,11 @@ private slots:
         QCOMPARE(atSound.button, v.button);
         QCOMPARE(v.headline, headline);
         QCOMPARE(v.answer, answer);
-        QCOMPARE(v.sentence, right ? kGiusto : kSbagliato);
+        QCOMPARE(v.sentence, right ? kRight : kWrong);
         QCOMPARE(v.button, right ? QStringLiteral("ESCI") : QStringLiteral("RIPROVA"));
         QCOMPARE(v.remainder, remainder);
         QCOMPARE(requestedSounds(spy), sounds);
-        QCOMPARE(w.text1("Label15"), answerBoxAfter);
+        QCOMPARE(w.exerciseText("answerDisplay"), answerBoxAfter);
         // The exercise window stays in its answer state.
         QCOMPARE(shownComponents(w), componentsOfState(QStringLiteral("answer")));
     }
@@ -130,12 +131,12 @@ private slots:
     void riprovaThenAFreshVerdict()
     {
         Windows w;
-        QSignalSpy spy(&w.form2.sounds(), &platform::SoundPlayer::playRequested);
+        QSignalSpy spy(&w.verdict.sounds(), &platform::SoundPlayer::playRequested);
         play(w, "+|12|OK1|30|OK2|41|VAI");
-        clickOn(w.f2("Button1"));
-        QVERIFY(w.form2.isHidden());
+        clickOn(w.inVerdict("verdictButton"));
+        QVERIFY(w.verdict.isHidden());
         play(w, "42|VAI");
-        QVERIFY(w.form2.isVisible());
+        QVERIFY(w.verdict.isVisible());
         QCOMPARE(verdictOf(w).headline, QStringLiteral("BRAVISSIMO"));
         QCOMPARE(verdictOf(w).answer, QStringLiteral("42"));
         QCOMPARE(requestedSounds(spy), (QList<int>{2, 1}));
@@ -179,11 +180,11 @@ private slots:
         QFETCH(QString, remainder);
         QFETCH(QList<int>, sounds);
         Windows w;
-        QSignalSpy spy(&w.form2.sounds(), &platform::SoundPlayer::playRequested);
+        QSignalSpy spy(&w.verdict.sounds(), &platform::SoundPlayer::playRequested);
         play(w, first);
-        QVERIFY(w.form2.isVisible());
+        QVERIFY(w.verdict.isVisible());
         play(w, second);
-        QVERIFY(w.form2.isVisible());
+        QVERIFY(w.verdict.isVisible());
         QCOMPARE(verdictOf(w).headline, headline);
         QCOMPARE(verdictOf(w).remainder, remainder);
         QCOMPARE(requestedSounds(spy), sounds);
@@ -201,14 +202,14 @@ private slots:
         QFETCH(bool, byButton);
         Windows w;
         play(w, ":|17|OK1|5|OK2|3|VAI");
-        QVERIFY(!w.f2("Label4")->isHidden());
+        QVERIFY(!w.inVerdict("remainderLabel")->isHidden());
         if (byButton)
-            clickOn(w.f2("Button1"));
+            clickOn(w.inVerdict("verdictButton"));
         else
-            w.form2.close();
-        QVERIFY(w.form2.isHidden());
-        QVERIFY(w.f2("Label4")->isHidden());
-        QVERIFY(w.form1.isVisible());
+            w.verdict.close();
+        QVERIFY(w.verdict.isHidden());
+        QVERIFY(w.inVerdict("remainderLabel")->isHidden());
+        QVERIFY(w.exercise.isVisible());
         // The next verdict is of a sum: no remainder comes back.
         play(w, "+|1|OK1|1|OK2|2|VAI");
         QCOMPARE(verdictOf(w).remainder, QString());
@@ -219,12 +220,12 @@ private slots:
         Windows w;
         DialogWatcher watcher;
         play(w, ":|17|OK1|5|OK2|3|VAI");
-        clickOn(w.f2("Button1"));
+        clickOn(w.inVerdict("verdictButton"));
         play(w, ":|7|OK1|0|OK2|1|VAI");
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("Division by zero."));
-        QVERIFY(w.form2.isHidden());
-        QCOMPARE(w.form1.exercise().RisultatoGiusto(), 3);
+        QVERIFY(w.verdict.isHidden());
+        QCOMPARE(w.exercise.exercise().correctResult(), 3);
     }
 
     void centredFirstThenLeftWhereItWas()
@@ -233,16 +234,16 @@ private slots:
         play(w, "+|1|OK1|1|OK2|2|VAI");
         // Centred by its frame, as the system centres a window: its client
         // area sits lower by half the title bar.
-        const QPoint centre = w.form2.screen()->availableGeometry().center();
-        const QPoint at = w.form2.frameGeometry().center();
+        const QPoint centre = w.verdict.screen()->availableGeometry().center();
+        const QPoint at = w.verdict.frameGeometry().center();
         const QString where
             = QStringLiteral("%1,%2 vs %3,%4").arg(at.x()).arg(at.y()).arg(centre.x()).arg(centre.y());
         QVERIFY2((at - centre).manhattanLength() <= 10, qPrintable(where));
-        clickOn(w.f2("Button1"));
-        w.form2.move(20, 30);
+        clickOn(w.inVerdict("verdictButton"));
+        w.verdict.move(20, 30);
         play(w, "VAI");
-        QVERIFY(w.form2.isVisible());
-        QCOMPARE(w.form2.pos(), QPoint(20, 30));
+        QVERIFY(w.verdict.isVisible());
+        QCOMPARE(w.verdict.pos(), QPoint(20, 30));
     }
 
     void lostWindowComesBackIntoView_data()
@@ -261,16 +262,16 @@ private slots:
         QFETCH(bool, open);
         Windows w;
         play(w, "+|1|OK1|1|OK2|2|VAI");
-        const QRect placed = w.form2.geometry();
+        const QRect placed = w.verdict.geometry();
         if (!open)
-            clickOn(w.f2("Button1"));
-        w.form2.setGeometry(lost);
+            clickOn(w.inVerdict("verdictButton"));
+        w.verdict.setGeometry(lost);
         play(w, "VAI");
-        QVERIFY(w.form2.isVisible());
-        QCOMPARE(w.form2.geometry(), placed); // centred again, at its own size
-        QCOMPARE(w.text2("Label1"), QStringLiteral("BRAVISSIMO"));
+        QVERIFY(w.verdict.isVisible());
+        QCOMPARE(w.verdict.geometry(), placed); // centred again, at its own size
+        QCOMPARE(w.verdictText("headlineLabel"), QStringLiteral("BRAVISSIMO"));
     }
 };
 
-QTEST_MAIN(Form2Test)
-#include "form2_test.moc"
+QTEST_MAIN(VerdictWindowTest)
+#include "verdict_window_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "verdictwindow.h"
 
 #include "core/speech.h"
 #include "platform/accessibility.h"
@@ -8,29 +8,29 @@
 #include "platform/placement.h"
 #include "platform/sound/sound.h"
 #include "platform/text.h"
-#include "ui_Unit2.h"
+#include "ui_verdictwindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
-TForm2::TForm2(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm2>()), sounds_(new platform::SoundPlayer(this))
+VerdictWindow::VerdictWindow(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::VerdictWindow>()), sounds_(new platform::SoundPlayer(this))
 {
     setProperty("accessibleRole", QStringLiteral("window"));
     ui->setupUi(this);
     platform::finishForm(this);
     // Closing this window never ends the program; only the exercise window does.
     setAttribute(Qt::WA_QuitOnClose, false);
-    platform::connectClick(ui->Button1, this, &TForm2::Button1Click);
+    platform::connectClick(ui->verdictButton, this, &VerdictWindow::closeVerdict);
     layoutSize_ = size();
 }
 
-TForm2::~TForm2() = default;
+VerdictWindow::~VerdictWindow() = default;
 
-void TForm2::mostraVerdetto(core::Verdetto verdetto)
+void VerdictWindow::showVerdict(core::Verdict verdict)
 {
-    verdetto_ = std::move(verdetto);
+    verdict_ = std::move(verdict);
     bringIntoView();
     if (isMinimized())
         showNormal();
@@ -38,12 +38,12 @@ void TForm2::mostraVerdetto(core::Verdetto verdetto)
         show();
     // Drawn here, whether the window was open or not: it paints only once
     // control is back in the event loop, so the old verdict is never seen.
-    FormShow();
+    drawVerdict();
     raise();
     activateWindow();
 }
 
-void TForm2::bringIntoView()
+void VerdictWindow::bringIntoView()
 {
     // Centred the first time; later where the child left it, unless that is
     // off every screen or too small to read, where a verdict would go unseen.
@@ -58,47 +58,47 @@ void TForm2::bringIntoView()
     placed_ = true;
 }
 
-void TForm2::preload()
+void VerdictWindow::preload()
 {
     sounds_->load();
     platform::warmFonts(this);
 }
 
-void TForm2::FormShow()
+void VerdictWindow::drawVerdict()
 {
-    if (!verdetto_)
+    if (!verdict_)
         return;
-    const core::Verdetto &v = *verdetto_;
-    ui->Label2->setCaption(QString::fromStdString(v.risposta));
-    ui->Label2->show();
-    ui->Label1->setCaption(platform::qs(v.titolo));
-    ui->Label1->show();
-    ui->Label3->setCaption(platform::qs(v.frase));
-    ui->Label3->show();
-    ui->Button1->setText(platform::qs(v.pulsante));
+    const core::Verdict &v = *verdict_;
+    ui->answerLabel->setCaption(QString::fromStdString(v.answer));
+    ui->answerLabel->show();
+    ui->headlineLabel->setCaption(platform::qs(v.headline));
+    ui->headlineLabel->show();
+    ui->sentenceLabel->setCaption(platform::qs(v.sentence));
+    ui->sentenceLabel->show();
+    ui->verdictButton->setText(platform::qs(v.button));
     // Heard, "ESCI" must not sound like leaving the program: it closes this window only.
-    ui->Button1->setAccessibleName(ui->Button1->text() + QStringLiteral(", torna all'esercizio"));
+    ui->verdictButton->setAccessibleName(ui->verdictButton->text() + QStringLiteral(", torna all'esercizio"));
     // Only a correct division has a remainder line; any other verdict hides
     // one left from before.
-    if (v.resto) {
-        ui->Label4->setCaption(QString::fromStdString(core::restoText(*v.resto)));
-        ui->Label4->show();
+    if (v.remainder) {
+        ui->remainderLabel->setCaption(QString::fromStdString(core::remainderText(*v.remainder)));
+        ui->remainderLabel->show();
     } else {
-        ui->Label4->hide();
+        ui->remainderLabel->hide();
     }
     // After the words: whatever becomes of the sound, the verdict stands written.
-    sounds_->play(static_cast<int>(v.suono));
-    platform::announce(this, QString::fromStdString(core::verdettoParlato(v)));
+    sounds_->play(static_cast<int>(v.sound));
+    platform::announce(this, QString::fromStdString(core::spokenVerdict(v)));
 }
 
-void TForm2::Button1Click()
+void VerdictWindow::closeVerdict()
 {
     close();
 }
 
-void TForm2::closeEvent(QCloseEvent *event)
+void VerdictWindow::closeEvent(QCloseEvent *event)
 {
     // By the button or the close box alike, no remainder outlives its verdict.
-    ui->Label4->hide();
+    ui->remainderLabel->hide();
     QWidget::closeEvent(event);
 }

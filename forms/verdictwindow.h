@@ -2,7 +2,7 @@
 #pragma once
 
 // The verdict window. Every "VAI" that reaches it hands it a fresh verdict,
-// computed by the core (core::Verdetto); FormShow draws it: headline, answer,
+// computed by the core (core::Verdict); drawVerdict draws it: headline, answer,
 // sentence, button, remainder of a correct division, then the sound.
 
 #include "core/verdict.h"
@@ -13,29 +13,29 @@
 #include <optional>
 
 namespace Ui {
-class TForm2;
+class VerdictWindow;
 }
 namespace platform {
 class SoundPlayer;
 }
 
-class TForm2 : public QWidget
+class VerdictWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit VerdictWindow(QWidget *parent = nullptr);
+    ~VerdictWindow() override;
 
     // States this verdict now and brings the window to the front.
-    void mostraVerdetto(core::Verdetto verdetto);
+    void showVerdict(core::Verdict verdict);
 
     // Readies the sounds and the fonts of a verdict, so that the first one
     // appears and sounds at once.
     void preload();
 
-    void FormShow();
-    void Button1Click();
+    void drawVerdict();
+    void closeVerdict();
 
     platform::SoundPlayer &sounds() { return *sounds_; }
 
@@ -43,8 +43,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    const std::unique_ptr<Ui::TForm2> ui;
-    std::optional<core::Verdetto> verdetto_;
+    const std::unique_ptr<Ui::VerdictWindow> ui;
+    std::optional<core::Verdict> verdict_;
     platform::SoundPlayer *const sounds_;
     void bringIntoView();
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/number_field.h"
+#include "core/keystroke.h"
 #include "core/utf8.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ const Case kCases[] = {
     {"ZeroAfterDigits", {'1', '0'}, "10"},
 };
 
-INSTANTIATE_TEST_SUITE_P(NumberField, TypeKeys, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(NumberBox, TypeKeys, testing::ValuesIn(kCases),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct EffectCase
@@ -86,7 +86,7 @@ const EffectCase kEffects[] = {
     {"BackspaceDropsEmoji", "1\xf0\x9f\x98\x80", BS, core::KeyEffect::DroppedLast},
 };
 
-INSTANTIATE_TEST_SUITE_P(NumberField, KeyEffects, testing::ValuesIn(kEffects),
+INSTANTIATE_TEST_SUITE_P(NumberBox, KeyEffects, testing::ValuesIn(kEffects),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TypeKey, EmptyDisplayIsTreatedAsZero)

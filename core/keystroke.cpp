@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_field.h"
+#include "keystroke.h"
 
 #include "utf8.h"
 

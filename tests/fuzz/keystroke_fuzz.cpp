@@ -2,7 +2,7 @@
 // Sequences of code points and Backspaces typed into a number field, checked
 // against a model that keeps the display as a list of code points.
 
-#include "core/number_field.h"
+#include "core/keystroke.h"
 #include "core/utf8.h"
 
 #include <cstddef>

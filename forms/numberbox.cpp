@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numberfield.h"
+#include "numberbox.h"
 
-#include "core/number_field.h"
+#include "core/keystroke.h"
 #include "platform/accessibility.h"
 #include "platform/entrycontrol.h"
 #include "platform/labels.h"
 
-NumberField::NumberField(platform::DisplayLabel *display, platform::EntryControl *entry)
+NumberBox::NumberBox(platform::DisplayLabel *display, platform::EntryControl *entry)
     : display_(display), entry_(entry), text_(display->text().toStdString())
 {
     platform::setAccessibleDisplay(entry, display);
+    entry->setKeyHandler([this](char32_t key) { type(key); });
 }
 
-void NumberField::showText()
+void NumberBox::showText()
 {
     const QString before = display_->text();
     const QString after = QString::fromStdString(text_);
@@ -21,18 +22,18 @@ void NumberField::showText()
         platform::displayTextChanged(entry_, 0, before, after);
 }
 
-void NumberField::setDisplay(const std::string &text)
+void NumberBox::setDisplay(const std::string &text)
 {
     text_ = text;
     showText();
 }
 
-void NumberField::reset()
+void NumberBox::reset()
 {
     setDisplay("0");
 }
 
-void NumberField::type(char32_t key)
+void NumberBox::type(char32_t key)
 {
     const std::size_t before = text_.size();
     switch (core::typeKeyInPlace(text_, key)) {

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercisewindow.h"
+
+#include "core/integer_text.h"
+#include "core/operations.h"
+#include "core/speech.h"
+#include "core/verdict.h"
+#include "platform/connect.h"
+#include "platform/dialogs.h"
+#include "platform/formsetup.h"
+#include "platform/labels.h"
+#include "platform/text.h"
+#include "ui_exercisewindow.h"
+#include "verdictwindow.h"
+
+#include <QIcon>
+
+namespace {
+const QColor kWhite(255, 255, 255);
+const QColor kSilver(192, 192, 192);
+
+void setPanelColour(QFrame *panel, const QColor &colour)
+{
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, colour);
+    panel->setPalette(p);
+}
+
+std::unique_ptr<Ui::ExerciseWindow> setUp(QWidget *form)
+{
+    form->setProperty("accessibleRole", QStringLiteral("window"));
+    auto ui = std::make_unique<Ui::ExerciseWindow>();
+    ui->setupUi(form);
+    return ui;
+}
+} // namespace
+
+ExerciseWindow::ExerciseWindow(QWidget *parent)
+    : QWidget(parent),
+      ui(setUp(this)),
+      first_(ui->firstDisplay, ui->firstEntry),
+      second_(ui->secondDisplay, ui->secondEntry),
+      answer_(ui->answerDisplay, ui->answerEntry)
+{
+    platform::finishForm(this);
+    // Through QIcon the logo's "@2x" drawing is used on high-density screens.
+    ui->logo->setPixmap(QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(ui->logo->size()));
+    // The headings under the selectors come from the operation table.
+    platform::AutoSizeLabel *const headings[]
+        = {ui->additionHeading, ui->subtractionHeading, ui->multiplicationHeading, ui->divisionHeading};
+    for (std::size_t i = 0; i < core::operations().size(); ++i)
+        headings[i]->setCaption(platform::qs(core::operations()[i].heading));
+    ui->answerPrompt->setCaption(platform::qs(core::kAnswerPrompt));
+
+    // The list of shortcuts is read with "ESCI", which has the focus when the
+    // window opens and is reached again by Tab: a screen reader says it once
+    // at the start and whenever asked, not at each return to this window.
+    ui->esciButton->setAccessibleDescription(platform::describeShortcuts(this));
+    platform::connectClick(ui->additionButton, this, &ExerciseWindow::chooseAddition);
+    platform::connectClick(ui->subtractionButton, this, &ExerciseWindow::chooseSubtraction);
+    platform::connectClick(ui->multiplicationButton, this, &ExerciseWindow::chooseMultiplication);
+    platform::connectClick(ui->divisionButton, this, &ExerciseWindow::chooseDivision);
+    platform::connectClick(ui->firstOkButton, this, &ExerciseWindow::confirmFirst);
+    platform::connectClick(ui->secondOkButton, this, &ExerciseWindow::confirmSecond);
+    platform::connectClick(ui->vaiButton, this, &ExerciseWindow::checkAnswer);
+    platform::connectClick(ui->esciButton, this, &ExerciseWindow::quit);
+    platform::connectClick(ui->cancellaButton, this, &ExerciseWindow::clearExercise);
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::showStep(Step step)
+{
+    // Which states show each component of an exercise: from the state that
+    // reveals it to the last one (an "OK" goes with its own state only).
+    struct Row
+    {
+        QWidget *widget;
+        Step da;
+        Step a;
+    };
+    const Row rows[] = {
+        {ui->questionLabel, Step::First, Step::Answer},
+        {ui->firstPrompt, Step::First, Step::Answer},
+        {ui->firstEntry, Step::First, Step::Answer},
+        {ui->firstBox, Step::First, Step::Answer},
+        {ui->firstDisplay, Step::First, Step::Answer},
+        {ui->firstOkButton, Step::First, Step::First},
+        {ui->signLabel, Step::Second, Step::Answer},
+        {ui->secondPrompt, Step::Second, Step::Answer},
+        {ui->secondEntry, Step::Second, Step::Answer},
+        {ui->secondBox, Step::Second, Step::Answer},
+        {ui->secondDisplay, Step::Second, Step::Answer},
+        {ui->secondOkButton, Step::Second, Step::Second},
+        {ui->equalsLabel, Step::Answer, Step::Answer},
+        {ui->answerPrompt, Step::Answer, Step::Answer},
+        {ui->ruleLabel, Step::Answer, Step::Answer},
+        {ui->answerEntry, Step::Answer, Step::Answer},
+        {ui->answerBox, Step::Answer, Step::Answer},
+        {ui->answerDisplay, Step::Answer, Step::Answer},
+        {ui->vaiButton, Step::Answer, Step::Answer},
+    };
+    for (const Row &r : rows)
+        r.widget->setVisible(step >= r.da && step <= r.a);
+}
+
+void ExerciseWindow::clearExercise()
+{
+    showStep(Step::Idle);
+    for (NumberBox *field : {&first_, &second_, &answer_})
+        field->reset();
+    setPanelColour(ui->firstBox, kWhite);
+    setPanelColour(ui->secondBox, kWhite);
+}
+
+void ExerciseWindow::startExercise(const core::Operation &op)
+{
+    clearExercise();
+    exercise_.choose(op);
+    ui->questionLabel->setCaption(platform::qs(op.question));
+    ui->firstPrompt->setCaption(platform::qs(op.firstPrompt));
+    // A screen reader hears the question with the first box, and each later
+    // box with the numbers and sign before it.
+    ui->firstEntry->setAccessibleName(QString::fromStdString(core::boxName(core::Box::First, op, {}, {})));
+    showStep(Step::First);
+    ui->firstEntry->setFocus();
+}
+
+void ExerciseWindow::chooseAddition()
+{
+    startExercise(core::operations()[0]);
+}
+
+void ExerciseWindow::chooseSubtraction()
+{
+    startExercise(core::operations()[1]);
+}
+
+void ExerciseWindow::chooseMultiplication()
+{
+    startExercise(core::operations()[2]);
+}
+
+void ExerciseWindow::chooseDivision()
+{
+    startExercise(core::operations()[3]);
+}
+
+std::optional<std::int32_t> ExerciseWindow::confirmNumber(const NumberBox &box)
+{
+    if (const std::optional<std::int32_t> number = core::parseInteger(box.text()))
+        return number;
+    platform::ShowMessage(
+        QLatin1Char(' ') + QString::fromStdString(box.text()) + QStringLiteral(" non \u00e8 un numero"));
+    return std::nullopt;
+}
+
+void ExerciseWindow::advance(QFrame *confirmed, Step step, QWidget *next)
+{
+    setPanelColour(confirmed, kSilver);
+    showStep(step);
+    next->setFocus();
+}
+
+void ExerciseWindow::confirmFirst()
+{
+    if (!confirmNumber(first_))
+        return;
+    ui->signLabel->setCaption(QString::fromStdString(exercise_.sign()));
+    if (const core::Operation *op = exercise_.operation()) {
+        ui->secondPrompt->setCaption(platform::qs(op->secondPrompt));
+        ui->secondEntry->setAccessibleName(
+            QString::fromStdString(core::boxName(core::Box::Second, *op, first_.text(), {})));
+    }
+    advance(ui->firstBox, Step::Second, ui->secondEntry);
+}
+
+void ExerciseWindow::confirmSecond()
+{
+    if (!confirmNumber(second_))
+        return;
+    if (const core::Operation *op = exercise_.operation())
+        ui->answerEntry->setAccessibleName(
+            QString::fromStdString(core::boxName(core::Box::Answer, *op, first_.text(), second_.text())));
+    advance(ui->secondBox, Step::Answer, ui->answerEntry);
+}
+
+void ExerciseWindow::checkAnswer()
+{
+    const std::optional<std::int32_t> answer = confirmNumber(answer_);
+    if (!answer)
+        return;
+    exercise_.compute(first_.text(), second_.text());
+    core::Verdict verdict = core::judge(exercise_, answer_.text(), *answer);
+    const bool clearAnswer = verdict.clearAnswer;
+    if (verdict_)
+        verdict_->showVerdict(std::move(verdict));
+    // After a wrong answer the child starts the answer again from "0".
+    if (clearAnswer)
+        answer_.reset();
+}
+
+void ExerciseWindow::quit()
+{
+    close();
+}

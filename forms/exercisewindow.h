@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The exercise window, and where every exercise's data flow starts. An
+// operation button clears the window and hands its operation to the exercise;
+// each key typed into a number box goes through the core's keystroke rule into
+// the box (NumberBox: the one place its number lives); "OK" validates a box
+// and reveals the next step of the window; "VAI" reads the answer once,
+// computes the correct result, asks the core for the verdict (core::judge)
+// and hands that value to the verdict window (VerdictWindow::showVerdict),
+// which only draws it; after a wrong answer this window clears its own answer.
+
+#include "core/exercise.h"
+#include "numberbox.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class ExerciseWindow;
+}
+class QFrame;
+class VerdictWindow;
+
+class ExerciseWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ExerciseWindow(QWidget *parent = nullptr);
+    ~ExerciseWindow() override;
+
+    void setVerdictWindow(VerdictWindow *verdict) { verdict_ = verdict; }
+
+    core::Exercise &exercise() { return exercise_; }
+    const core::Exercise &exercise() const { return exercise_; }
+
+    void clearExercise();
+
+    void chooseAddition();
+    void chooseSubtraction();
+    void chooseMultiplication();
+    void chooseDivision();
+    void confirmFirst();
+    void confirmSecond();
+    void checkAnswer();
+    void quit();
+
+private:
+    // Where an exercise stands, in order: which of its controls are shown.
+    enum class Step { Idle, First, Second, Answer };
+    void showStep(Step step);
+
+    void startExercise(const core::Operation &op);
+    // The box's number; none (after telling the child) when it is not a number.
+    std::optional<std::int32_t> confirmNumber(const NumberBox &box);
+    // After an "OK": the confirmed box turns silver, the next step shows and
+    // its entry takes the focus.
+    void advance(QFrame *confirmed, Step step, QWidget *next);
+
+    const std::unique_ptr<Ui::ExerciseWindow> ui;
+    NumberBox first_;
+    NumberBox second_;
+    NumberBox answer_;
+    core::Exercise exercise_;
+    VerdictWindow *verdict_ = nullptr;
+};
