@@ -23,10 +23,8 @@ for _ in $(seq "$rounds"); do
             sed -n 's/.*time-to-window s \([0-9.]*\) .*time-to-paint s \([0-9.]*\) .*/\1 \2/p' >>"$work/$p.txt"
     done
 done
-stat3() { # column file -> min median max
-    awk -v c="$1" '{ print $c }' "$2" | sort -g | awk '{ a[NR] = $1 } END {
-        m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2; printf "%s %s %s\n", a[1], m, a[NR] }'
-}
+# shellcheck source=scripts/common.sh
+. "$here/../scripts/common.sh"
 printf 'Start-up under Wine (%d rounds, min / median / max)   window mapped s       first content s\n' "$rounds"
 for p in floor contarello; do
     read -r a b c < <(stat3 1 "$work/$p.txt")
