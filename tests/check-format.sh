@@ -4,6 +4,7 @@
 # measuring tool's own, kept as it came). With --fix, formats them instead.
 set -euo pipefail
 cd "$1"
+command -v clang-format >/dev/null || { echo "SKIP - missing: clang-format (clang-format)"; exit 77; }
 # Outside a git checkout (a downloaded tarball) every such file but the build's.
 sources() {
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
