@@ -163,9 +163,8 @@ wait_exit "$app_pid"
 if kill -0 "$app_pid" 2>/dev/null; then
     check "ESCI ends the program" false
 else
-    wait "$app_pid"
-    code=$?
-    check "ESCI ends the program with exit code 0 (got $code)" test "$code" -eq 0
+    code=$(program_exit_code "$app_pid")
+    check "ESCI ends the program with exit code 0 (got ${code:-none})" test "${code:-1}" -eq 0
 fi
 
 echo "$passes passed, $failures failed"

@@ -20,11 +20,23 @@ cleanup() { # (under set -e too: a process that has already ended is no failure)
 # A Windows program (.exe) runs under Wine: run_program PROGRAM [ARGUMENT...].
 # It takes the caller's process, so that "run_program ... &" leaves in $! the
 # program's own pid, not a subshell's that a signal would not pass on to.
+# Under Wine that pid is exit_code.exe's (CONTARELLO_EXIT_CODE), which waits
+# for the program and writes the exit code Windows records for it.
 run_program() {
     case $1 in
-    *.exe) exec wine "$@" ;;
+    *.exe) exec wine "$CONTARELLO_EXIT_CODE" "$@" ;;
     *) exec "$@" ;;
     esac
+}
+# The last exit code exit_code.exe wrote into its output (a file, or stdin).
+reported_exit_code() { sed -n 's/^exit code \([0-9]*\)\r*$/\1/p' "$@" | tail -n 1; }
+# The exit code of a program started by start_app, once it has ended: the
+# one Windows records, under Wine, else the process's own status.
+program_exit_code() { # pid
+    local status
+    wait "$1" 2>/dev/null
+    status=$?
+    if [ -n "${WINEPREFIX:-}" ]; then reported_exit_code "$work/app.log"; else echo "$status"; fi
 }
 
 # --- servers -----------------------------------------------------------------
@@ -260,7 +272,11 @@ shot() { import -window "${2:-root}" "$1"; } # file [window]
 start_app() { # binary: sets app_pid and main (the exercise window), or exits
     # A Windows program's prefix is the test's own, made here, before the
     # program starts: in this shell, and not in the time the window is given.
-    case $1 in *.exe) [ -n "${WINEPREFIX:-}" ] || wine_start "$work" || exit 1 ;; esac
+    case $1 in *.exe)
+        : "${CONTARELLO_EXIT_CODE:?the Windows tests run exit_code.exe}"
+        [ -n "${WINEPREFIX:-}" ] || wine_start "$work" || exit 1
+        ;;
+    esac
     run_program "$1" >"$work/app.log" 2>&1 &
     app_pid=$!
     pids+=($app_pid)

@@ -16,6 +16,7 @@ if [ ! -f "$msi" ]; then
     echo "FAIL - $msi is missing: cmake --build --preset windows --target packages makes it"
     exit 1
 fi
+runner=${CONTARELLO_EXIT_CODE:?the Windows tests run exit_code.exe}
 servers_start
 wine_start "$work" || exit 1
 
@@ -25,12 +26,12 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 entries() { wine reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' | grep -A20 '^HKEY' |
     awk '/^HKEY/ { k = $0 } /DisplayName.*REG_SZ.*Contarello$/ { n[k] = 1 }
          /DisplayVersion/ { v[k] = $NF } END { for (k in n) print v[k] }'; }
-msiexec() { # as school IT types it, printed with its exit code
+msiexec() { # as school IT types it, printed with the exit code Windows records
     echo "     \$ msiexec $*"
-    wine msiexec "$@"
-    local code=$?
-    echo "     -> exit $code"
-    return $code
+    local code
+    code=$(wine "$runner" msiexec "$@" | reported_exit_code)
+    echo "     -> exit ${code:-none}"
+    [ "${code:-1}" -eq 0 ]
 }
 
 version=${2#contarello-}
@@ -59,9 +60,8 @@ click "$main" $VAI
 check "the installed program answers 2 + 3 = 5 with Risultato" test -n "$(wait_window '^Risultato$' 60)"
 click "$main" $ESCI
 wait_exit "$app_pid"
-wait "$app_pid" 2>/dev/null
-code=$?
-check "ESCI ends the installed program with exit code 0 (got $code)" test "$code" -eq 0
+code=$(program_exit_code "$app_pid")
+check "ESCI ends the installed program with exit code 0 (got ${code:-none})" test "${code:-1}" -eq 0
 
 # The next version: the same files, the version number one higher.
 IFS=. read -r major minor patch <<<"$version"
