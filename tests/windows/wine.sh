@@ -40,6 +40,10 @@ wine_start() { # folder
     wine_env
     wineboot -i >>"$1/wineboot.log" 2>&1 || { echo "wineboot failed:"; tail -n 5 "$1/wineboot.log"; return 1; }
     wineserver -w
+    # One server for the whole test, until wine_stop: left to itself it exits
+    # 3 s after its last program, and a command started in that moment failed
+    # ("ShellExecuteEx failed: Internal error" from winepath, seen once).
+    wineserver -p
 }
 
 wine_stop() {
