@@ -3,9 +3,10 @@
 // verdict window, then the event loop until the exercise window closes.
 
 #include "exercisewindow.h"
-#include "platform/application.h"
-#include "platform/formsetup.h"
-#include "platform/placement.h"
+#include "platform/startup.h"
+#include "toolkit/application.h"
+#include "toolkit/formsetup.h"
+#include "toolkit/placement.h"
 #include "verdictwindow.h"
 
 #include <QApplication>
@@ -92,17 +93,17 @@ int main(int argc, char *argv[])
         qt_message_output(type, QMessageLogContext(), message);
     }
     heldMessages.clear();
-    platform::initApplication(app);
+    toolkit::initApplication(app);
 
     ExerciseWindow exercise;
     VerdictWindow verdict;
     exercise.setVerdictWindow(&verdict);
 
-    platform::centreOnScreen(&exercise);
+    toolkit::centreOnScreen(&exercise);
     exercise.show();
-    platform::afterFirstPaint(&exercise, [&exercise, &verdict] {
-        platform::setApplicationIcon();
-        platform::warmFonts(&exercise);
+    toolkit::afterFirstPaint(&exercise, [&exercise, &verdict] {
+        toolkit::setApplicationIcon();
+        toolkit::warmFonts(&exercise);
         verdict.preload();
     });
     return app.exec();

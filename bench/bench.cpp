@@ -5,9 +5,9 @@
 //   contarello_bench keystroke|verdict [RUNS]
 
 #include "exercisewindow.h"
-#include "platform/application.h"
-#include "platform/formsetup.h"
-#include "platform/labels.h"
+#include "toolkit/application.h"
+#include "toolkit/formsetup.h"
+#include "toolkit/labels.h"
 #include "verdictwindow.h"
 
 #include <QAbstractButton>
@@ -45,7 +45,7 @@ struct Windows
         if (!QTest::qWaitForWindowActive(&exercise))
             std::fprintf(stderr, "the exercise window was not active\n");
         verdict.preload();
-        platform::warmFonts(&exercise);
+        toolkit::warmFonts(&exercise);
     }
     template <typename T = QWidget> T *inExercise(const char *name)
     {
@@ -111,14 +111,14 @@ int verdict(int runs)
     w.verdict.installEventFilter(&spy);
 
     w.exercise.chooseAddition();
-    w.inExercise<platform::DisplayLabel>("firstDisplay")->setCaption(QStringLiteral("12"));
+    w.inExercise<toolkit::DisplayLabel>("firstDisplay")->setCaption(QStringLiteral("12"));
     w.exercise.confirmFirst();
-    w.inExercise<platform::DisplayLabel>("secondDisplay")->setCaption(QStringLiteral("30"));
+    w.inExercise<toolkit::DisplayLabel>("secondDisplay")->setCaption(QStringLiteral("30"));
     w.exercise.confirmSecond();
     auto *vai = w.inExercise<QAbstractButton>("vaiButton");
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run) {
-        w.inExercise<platform::DisplayLabel>("answerDisplay")
+        w.inExercise<toolkit::DisplayLabel>("answerDisplay")
             ->setCaption(run % 2 ? QStringLiteral("41") : QStringLiteral("42"));
         painted = false;
         QElapsedTimer t;
@@ -147,7 +147,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    platform::initApplication(app);
+    toolkit::initApplication(app);
     if (mode == "keystroke")
         return keystroke(runs);
     if (mode == "verdict")

@@ -5,11 +5,11 @@
 #include "core/operations.h"
 #include "core/speech.h"
 #include "core/verdict.h"
-#include "platform/connect.h"
-#include "platform/dialogs.h"
-#include "platform/formsetup.h"
-#include "platform/labels.h"
-#include "platform/text.h"
+#include "toolkit/connect.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/formsetup.h"
+#include "toolkit/labels.h"
+#include "toolkit/text.h"
 #include "ui_exercisewindow.h"
 #include "verdictwindow.h"
 
@@ -42,29 +42,29 @@ ExerciseWindow::ExerciseWindow(QWidget *parent)
       second_(ui->secondDisplay, ui->secondEntry),
       answer_(ui->answerDisplay, ui->answerEntry)
 {
-    platform::finishForm(this);
+    toolkit::finishForm(this);
     // Through QIcon the logo's "@2x" drawing is used on high-density screens.
     ui->logo->setPixmap(QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(ui->logo->size()));
     // The headings under the selectors come from the operation table.
-    platform::AutoSizeLabel *const headings[]
+    toolkit::AutoSizeLabel *const headings[]
         = {ui->additionHeading, ui->subtractionHeading, ui->multiplicationHeading, ui->divisionHeading};
     for (std::size_t i = 0; i < core::operations().size(); ++i)
-        headings[i]->setCaption(platform::qs(core::operations()[i].heading));
-    ui->answerPrompt->setCaption(platform::qs(core::kAnswerPrompt));
+        headings[i]->setCaption(toolkit::qs(core::operations()[i].heading));
+    ui->answerPrompt->setCaption(toolkit::qs(core::kAnswerPrompt));
 
     // The list of shortcuts is read with "ESCI", which has the focus when the
     // window opens and is reached again by Tab: a screen reader says it once
     // at the start and whenever asked, not at each return to this window.
-    ui->esciButton->setAccessibleDescription(platform::describeShortcuts(this));
-    platform::connectClick(ui->additionButton, this, &ExerciseWindow::chooseAddition);
-    platform::connectClick(ui->subtractionButton, this, &ExerciseWindow::chooseSubtraction);
-    platform::connectClick(ui->multiplicationButton, this, &ExerciseWindow::chooseMultiplication);
-    platform::connectClick(ui->divisionButton, this, &ExerciseWindow::chooseDivision);
-    platform::connectClick(ui->firstOkButton, this, &ExerciseWindow::confirmFirst);
-    platform::connectClick(ui->secondOkButton, this, &ExerciseWindow::confirmSecond);
-    platform::connectClick(ui->vaiButton, this, &ExerciseWindow::checkAnswer);
-    platform::connectClick(ui->esciButton, this, &ExerciseWindow::quit);
-    platform::connectClick(ui->cancellaButton, this, &ExerciseWindow::clearExercise);
+    ui->esciButton->setAccessibleDescription(toolkit::describeShortcuts(this));
+    toolkit::connectClick(ui->additionButton, this, &ExerciseWindow::chooseAddition);
+    toolkit::connectClick(ui->subtractionButton, this, &ExerciseWindow::chooseSubtraction);
+    toolkit::connectClick(ui->multiplicationButton, this, &ExerciseWindow::chooseMultiplication);
+    toolkit::connectClick(ui->divisionButton, this, &ExerciseWindow::chooseDivision);
+    toolkit::connectClick(ui->firstOkButton, this, &ExerciseWindow::confirmFirst);
+    toolkit::connectClick(ui->secondOkButton, this, &ExerciseWindow::confirmSecond);
+    toolkit::connectClick(ui->vaiButton, this, &ExerciseWindow::checkAnswer);
+    toolkit::connectClick(ui->esciButton, this, &ExerciseWindow::quit);
+    toolkit::connectClick(ui->cancellaButton, this, &ExerciseWindow::clearExercise);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -117,8 +117,8 @@ void ExerciseWindow::startExercise(const core::Operation &op)
 {
     clearExercise();
     exercise_.choose(op);
-    ui->questionLabel->setCaption(platform::qs(op.question));
-    ui->firstPrompt->setCaption(platform::qs(op.firstPrompt));
+    ui->questionLabel->setCaption(toolkit::qs(op.question));
+    ui->firstPrompt->setCaption(toolkit::qs(op.firstPrompt));
     // A screen reader hears the question with the first box, and each later
     // box with the numbers and sign before it.
     ui->firstEntry->setAccessibleName(QString::fromStdString(core::boxName(core::Box::First, op, {}, {})));
@@ -150,7 +150,7 @@ std::optional<std::int32_t> ExerciseWindow::confirmNumber(const NumberBox &box)
 {
     if (const std::optional<std::int32_t> number = core::parseInteger(box.text()))
         return number;
-    platform::ShowMessage(
+    toolkit::ShowMessage(
         QLatin1Char(' ') + QString::fromStdString(box.text()) + QStringLiteral(" non \u00e8 un numero"));
     return std::nullopt;
 }
@@ -168,7 +168,7 @@ void ExerciseWindow::confirmFirst()
         return;
     ui->signLabel->setCaption(QString::fromStdString(exercise_.sign()));
     if (const core::Operation *op = exercise_.operation()) {
-        ui->secondPrompt->setCaption(platform::qs(op->secondPrompt));
+        ui->secondPrompt->setCaption(toolkit::qs(op->secondPrompt));
         ui->secondEntry->setAccessibleName(
             QString::fromStdString(core::boxName(core::Box::Second, *op, first_.text(), {})));
     }

@@ -2,14 +2,14 @@
 #include "numberbox.h"
 
 #include "core/keystroke.h"
-#include "platform/accessibility.h"
-#include "platform/entrycontrol.h"
-#include "platform/labels.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/entrycontrol.h"
+#include "toolkit/labels.h"
 
-NumberBox::NumberBox(platform::DisplayLabel *display, platform::EntryControl *entry)
+NumberBox::NumberBox(toolkit::DisplayLabel *display, toolkit::EntryControl *entry)
     : display_(display), entry_(entry), text_(display->text().toStdString())
 {
-    platform::setAccessibleDisplay(entry, display);
+    toolkit::setAccessibleDisplay(entry, display);
     entry->setKeyHandler([this](char32_t key) { type(key); });
 }
 
@@ -19,7 +19,7 @@ void NumberBox::showText()
     const QString after = QString::fromStdString(text_);
     display_->setCaption(after);
     if (before != after)
-        platform::displayTextChanged(entry_, 0, before, after);
+        toolkit::displayTextChanged(entry_, 0, before, after);
 }
 
 void NumberBox::setDisplay(const std::string &text)
@@ -44,7 +44,7 @@ void NumberBox::type(char32_t key)
         const QString piece = QString::fromUtf8(text_.data() + before, qsizetype(text_.size() - before));
         const int at = int(display_->text().size());
         display_->appendText(piece);
-        platform::displayTextChanged(entry_, at, {}, piece);
+        toolkit::displayTextChanged(entry_, at, {}, piece);
         break;
     }
     case core::KeyEffect::DroppedLast: {
@@ -52,7 +52,7 @@ void NumberBox::type(char32_t key)
         const qsizetype units = before - text_.size() == 4 ? 2 : 1;
         const QString gone = display_->text().right(units);
         display_->chopText(units);
-        platform::displayTextChanged(entry_, int(display_->text().size()), gone, {});
+        toolkit::displayTextChanged(entry_, int(display_->text().size()), gone, {});
         break;
     }
     }

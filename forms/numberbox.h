@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace platform {
+namespace toolkit {
 class DisplayLabel;
 class EntryControl;
-} // namespace platform
+} // namespace toolkit
 
 // One number box: the entry control that takes the keys, under its panel,
 // and the display label the child sees. Each key typed into the entry comes
@@ -18,7 +18,7 @@ class EntryControl;
 class NumberBox
 {
 public:
-    NumberBox(platform::DisplayLabel *display, platform::EntryControl *entry);
+    NumberBox(toolkit::DisplayLabel *display, toolkit::EntryControl *entry);
     // The entry's key handler holds this box.
     NumberBox(const NumberBox &) = delete;
     NumberBox &operator=(const NumberBox &) = delete;
@@ -35,7 +35,7 @@ private:
     // replacements).
     void showText();
 
-    platform::DisplayLabel *display_;
-    platform::EntryControl *entry_;
+    toolkit::DisplayLabel *display_;
+    toolkit::EntryControl *entry_;
     std::string text_;
 };

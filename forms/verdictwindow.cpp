@@ -2,12 +2,12 @@
 #include "verdictwindow.h"
 
 #include "core/speech.h"
-#include "platform/accessibility.h"
-#include "platform/connect.h"
-#include "platform/formsetup.h"
-#include "platform/placement.h"
-#include "platform/sound/sound.h"
-#include "platform/text.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/connect.h"
+#include "toolkit/formsetup.h"
+#include "toolkit/placement.h"
+#include "toolkit/sound.h"
+#include "toolkit/text.h"
 #include "ui_verdictwindow.h"
 
 #include <QCloseEvent>
@@ -15,14 +15,14 @@
 #include <QScreen>
 
 VerdictWindow::VerdictWindow(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::VerdictWindow>()), sounds_(new platform::SoundPlayer(this))
+    : QWidget(parent), ui(std::make_unique<Ui::VerdictWindow>()), sounds_(new toolkit::SoundPlayer(this))
 {
     setProperty("accessibleRole", QStringLiteral("window"));
     ui->setupUi(this);
-    platform::finishForm(this);
+    toolkit::finishForm(this);
     // Closing this window never ends the program; only the exercise window does.
     setAttribute(Qt::WA_QuitOnClose, false);
-    platform::connectClick(ui->verdictButton, this, &VerdictWindow::closeVerdict);
+    toolkit::connectClick(ui->verdictButton, this, &VerdictWindow::closeVerdict);
     layoutSize_ = size();
 }
 
@@ -54,14 +54,14 @@ void VerdictWindow::bringIntoView()
     if (placed_ && onAScreen && !tooSmall)
         return;
     resize(layoutSize_);
-    platform::centreOnScreen(this);
+    toolkit::centreOnScreen(this);
     placed_ = true;
 }
 
 void VerdictWindow::preload()
 {
     sounds_->load();
-    platform::warmFonts(this);
+    toolkit::warmFonts(this);
 }
 
 void VerdictWindow::drawVerdict()
@@ -71,11 +71,11 @@ void VerdictWindow::drawVerdict()
     const core::Verdict &v = *verdict_;
     ui->answerLabel->setCaption(QString::fromStdString(v.answer));
     ui->answerLabel->show();
-    ui->headlineLabel->setCaption(platform::qs(v.headline));
+    ui->headlineLabel->setCaption(toolkit::qs(v.headline));
     ui->headlineLabel->show();
-    ui->sentenceLabel->setCaption(platform::qs(v.sentence));
+    ui->sentenceLabel->setCaption(toolkit::qs(v.sentence));
     ui->sentenceLabel->show();
-    ui->verdictButton->setText(platform::qs(v.button));
+    ui->verdictButton->setText(toolkit::qs(v.button));
     // Heard, "ESCI" must not sound like leaving the program: it closes this window only.
     ui->verdictButton->setAccessibleName(ui->verdictButton->text() + QStringLiteral(", torna all'esercizio"));
     // Only a correct division has a remainder line; any other verdict hides
@@ -88,7 +88,7 @@ void VerdictWindow::drawVerdict()
     }
     // After the words: whatever becomes of the sound, the verdict stands written.
     sounds_->play(static_cast<int>(v.sound));
-    platform::announce(this, QString::fromStdString(core::spokenVerdict(v)));
+    toolkit::announce(this, QString::fromStdString(core::spokenVerdict(v)));
 }
 
 void VerdictWindow::closeVerdict()

@@ -15,7 +15,7 @@
 namespace Ui {
 class VerdictWindow;
 }
-namespace platform {
+namespace toolkit {
 class SoundPlayer;
 }
 
@@ -37,7 +37,7 @@ public:
     void drawVerdict();
     void closeVerdict();
 
-    platform::SoundPlayer &sounds() { return *sounds_; }
+    toolkit::SoundPlayer &sounds() { return *sounds_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,7 +45,7 @@ protected:
 private:
     const std::unique_ptr<Ui::VerdictWindow> ui;
     std::optional<core::Verdict> verdict_;
-    platform::SoundPlayer *const sounds_;
+    toolkit::SoundPlayer *const sounds_;
     void bringIntoView();
 
     bool placed_ = false;

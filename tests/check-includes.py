@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The include graph of the program's own code: nothing includes a layer above
-# its own (core < platform < forms < app), and no files include each other
-# round in a circle (a .h and its .cpp count as one).
+# its own (core < platform < toolkit < forms < app), and no files include
+# each other round in a circle (a .h and its .cpp count as one). And what
+# differs by operating system stays in its rooms: no file elsewhere asks
+# which system it is built for, in C++ or in CMake.
 import os
 import re
 import sys
 
 root = sys.argv[1] if len(sys.argv) > 1 else "."
-layers = {"core": 0, "platform": 1, "forms": 2, "app": 3}
+layers = {"core": 0, "platform": 1, "toolkit": 2, "forms": 3, "app": 4}
 files = {}
 for top in layers:
     for folder, _, names in os.walk(os.path.join(root, top)):
@@ -62,10 +64,43 @@ for node in sorted(graph):
     if node not in state:
         visit(node, [])
 
+# The rooms where a file may ask which system it is for: platform/ (the code),
+# cmake/ (flags), windows/ and linux/ (installation), and each system's own
+# tests. Anywhere else, a branch quietly means "the other system" to a third.
+system_rooms = ("platform", "cmake", "windows", "linux", os.path.join("tests", "windows"),
+                os.path.join("tests", "linux"))
+system_names = (r"Q_OS_\w+|_WIN32|_WIN64|WIN32|__linux__|__linux|__gnu_linux__|__unix__|__unix|__APPLE__"
+                r"|__MACH__|__MINGW32__|__MINGW64__|__CYGWIN__|__ANDROID__|__EMSCRIPTEN__|__FreeBSD__")
+cpp_branch = re.compile(r"^\s*#\s*(?:if|ifdef|ifndef|elif)\b.*\b(?:" + system_names + r")\b")
+cmake_names = r"WIN32|APPLE|UNIX|LINUX|MINGW|MSVC|CYGWIN|ANDROID|EMSCRIPTEN|CMAKE_SYSTEM_NAME|CMAKE_HOST_\w+"
+cmake_branch = re.compile(r"(?i:^\s*(?:if|elseif|while)\s*\().*\b(?:" + cmake_names + r")\b|\$<PLATFORM_ID")
+branches = []
+for folder, dirs, names in os.walk(root):
+    relative = os.path.relpath(folder, root)
+    dirs[:] = [d for d in dirs if not d.startswith((".", "build", "obj-")) and not
+               (relative == "." and d == "debian")]
+    if relative != "." and (relative + os.sep).startswith(tuple(room + os.sep for room in system_rooms)):
+        dirs[:] = []
+        continue
+    for name in names:
+        if name.endswith((".cpp", ".h", ".c")):
+            pattern = cpp_branch
+        elif name == "CMakeLists.txt" or name.endswith(".cmake"):
+            pattern = cmake_branch
+        else:
+            continue
+        path = os.path.normpath(os.path.join(relative, name))
+        with open(os.path.join(root, path), encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                if pattern.search(line):
+                    branches.append(f"{path}:{number}: {line.strip()}")
+
+for line in branches:
+    print(f"FAIL - a system branch outside platform/, cmake/, windows/, linux/ and tests/<system>/: {line}")
 for line in upward:
     print(f"FAIL - upward: {line}")
 for line in cycles:
     print(f"FAIL - cycle: {line}")
-if upward or cycles:
+if upward or cycles or branches:
     sys.exit(1)
-print(f"ok   - {len(files)} files: no upward include, no cycle")
+print(f"ok   - {len(files)} files: no upward include, no cycle; no system branch outside its rooms")

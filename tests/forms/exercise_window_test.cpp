@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
-#include "platform/dialogs.h"
+#include "toolkit/dialogs.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -167,7 +167,7 @@ private slots:
         DialogWatcher watcher;
         play(w, "+|a|OK1");
         QCOMPARE(watcher.seen.size(), 1);
-        QCOMPARE(watcher.seen[0].title, platform::applicationTitle());
+        QCOMPARE(watcher.seen[0].title, toolkit::applicationTitle());
         QCOMPARE(w.exercise.focusWidget(), w.inExercise("firstEntry"));
         QCOMPARE(w.exerciseText("firstDisplay"), QStringLiteral("a"));
         // The child goes on typing into the same field.

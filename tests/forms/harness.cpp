@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "harness.h"
 
-#include "platform/application.h"
+#include "toolkit/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,5 +102,5 @@ void typeInto(QWidget *window, const QString &keys)
 
 void initTestApplication()
 {
-    platform::initApplication(*qApp);
+    toolkit::initApplication(*qApp);
 }

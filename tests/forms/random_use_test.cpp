@@ -15,9 +15,9 @@
 #include "core/integer_text.h"
 #include "core/operations.h"
 #include "core/verdict.h"
-#include "platform/dialogs.h"
-#include "platform/sound/sound.h"
-#include "platform/text.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/sound.h"
+#include "toolkit/text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -92,7 +92,7 @@ std::vector<Event> makeEvents(quint32 seed, int count)
 class Child
 {
 public:
-    Child() : sounds_(&w_.verdict.sounds(), &platform::SoundPlayer::playRequested) { }
+    Child() : sounds_(&w_.verdict.sounds(), &toolkit::SoundPlayer::playRequested) { }
 
     int dialogs = 0;
     int verdicts() const { return int(sounds_.size()); }
@@ -193,7 +193,7 @@ private:
                     || d.text == QLatin1String("Integer overflow.")
                     || (d.text.startsWith(QLatin1Char('\''))
                         && d.text.endsWith(QLatin1String("' is not a valid integer value."))));
-            if ((!refusal && !error) || d.title != platform::applicationTitle())
+            if ((!refusal && !error) || d.title != toolkit::applicationTitle())
                 return QStringLiteral("unexpected dialog: ") + d.text;
         }
         dialogs += int(watcher_.seen.size());
@@ -232,7 +232,7 @@ private:
         } catch (const core::InvalidInteger &) {
             return QStringLiteral("verdict on a non-number");
         }
-        using platform::qs;
+        using toolkit::qs;
         if (w_.verdictText("headlineLabel") != qs(v->headline)
             || w_.verdictText("sentenceLabel") != qs(v->sentence))
             return QStringLiteral("headline or sentence disagree with the verdict on ")

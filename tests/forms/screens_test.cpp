@@ -4,7 +4,7 @@
 // the message boxes open on the screen the exercise window stands on.
 #include "script.h"
 
-#include "platform/placement.h"
+#include "toolkit/placement.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -40,7 +40,7 @@ private slots:
     void firstWindowOnThePrimaryScreen()
     {
         ExerciseWindow exercise;
-        platform::centreOnScreen(&exercise);
+        toolkit::centreOnScreen(&exercise);
         exercise.show();
         QVERIFY(QTest::qWaitForWindowExposed(&exercise));
         QTRY_VERIFY2(centredOn(exercise.frameGeometry(), QGuiApplication::primaryScreen()),

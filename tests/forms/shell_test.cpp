@@ -2,8 +2,8 @@
 #include "harness.h"
 
 #include "core/errors.h"
-#include "platform/connect.h"
-#include "platform/dialogs.h"
+#include "toolkit/connect.h"
+#include "toolkit/dialogs.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +17,7 @@ private slots:
 
     void titleComesFromTheExecutableName()
     {
-        QCOMPARE(platform::applicationTitle(), QStringLiteral("shell_test"));
+        QCOMPARE(toolkit::applicationTitle(), QStringLiteral("shell_test"));
     }
 
     void errorInAHandlerGoesToTheErrorBox_data()
@@ -39,7 +39,7 @@ private slots:
         auto *working = new QPushButton(QStringLiteral("work"), &window);
         working->move(0, 40);
         int worked = 0;
-        platform::connectClick(failing, &window, [&] {
+        toolkit::connectClick(failing, &window, [&] {
             if (which == 0)
                 throw core::DivisionByZero();
             if (which == 1)
@@ -48,7 +48,7 @@ private slots:
                 throw core::IntegerOverflow();
             throw 42;
         });
-        platform::connectClick(working, &window, [&] { ++worked; });
+        toolkit::connectClick(working, &window, [&] { ++worked; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -71,7 +71,7 @@ private slots:
     void showMessageHasOneOkAndTheTitle()
     {
         DialogWatcher watcher;
-        platform::ShowMessage(QStringLiteral(" 12a non \u00e8 un numero"));
+        toolkit::ShowMessage(QStringLiteral(" 12a non \u00e8 un numero"));
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("shell_test"));
         QCOMPARE(watcher.seen[0].text, QStringLiteral(" 12a non \u00e8 un numero"));

@@ -3,19 +3,12 @@
 // by a full disk, built for another machine or another version. None of these
 // may do more than silence the program.
 
-#include "platform/sound/sound.h"
+#include "library_kind.h"
+#include "toolkit/sound.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-
-#ifdef Q_OS_WIN
-#define MODULE_SUFFIX ".dll"
-#else
-#include <elf.h>
-#define MODULE_SUFFIX ".so"
-#endif
 
 class SoundModuleTest : public QObject
 {
@@ -25,7 +18,7 @@ class SoundModuleTest : public QObject
 
     QByteArray realModule() const
     {
-        QFile f(platform::SoundPlayer::defaultModulePath());
+        QFile f(toolkit::SoundPlayer::defaultModulePath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
@@ -45,40 +38,30 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QByteArray real = realModule();
         QVERIFY(real.size() > 16384);
-        QByteArray otherMachine = real;
-#ifdef Q_OS_WIN
-        // The PE file header's machine field, just after the "PE\0\0" signature.
-        const auto pe = qFromLittleEndian<quint32>(real.constData() + 0x3c);
-        qToLittleEndian<quint16>(0xaa64, otherMachine.data() + pe + 4); // ARM64
-        const char *notOurs = "not a PE file";
-        const char *programRefused = "not a shared object";
-#else
-        auto *header = reinterpret_cast<Elf64_Ehdr *>(otherMachine.data());
-        header->e_machine = header->e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
-        const char *notOurs = "not an ELF";
-        const char *programRefused = "Cannot load";
-#endif
+        const QByteArray otherMachine = libraryKind::forAnotherMachine(real);
         const auto name
-            = [](const char *base) { return QLatin1String(base) + QStringLiteral(MODULE_SUFFIX); };
+            = [](const char *base) { return QLatin1String(base) + QStringLiteral(CONTARELLO_MODULE_SUFFIX); };
 
         QTest::newRow("missing") << dir_.filePath(name("none")) << "not found";
         QTest::newRow("empty") << fixture(name("empty"), {}) << "too short";
         QTest::newRow("cut at 8 KB") << fixture(name("cut"), real.left(8192)) << "truncated";
         QTest::newRow("cut in its headers") << fixture(name("head"), real.left(100)) << "cut off";
-        QTest::newRow("a text file") << fixture(name("text"), QByteArray(200, 'x')) << notOurs;
+        QTest::newRow("a text file") << fixture(name("text"), QByteArray(200, 'x'))
+                                     << libraryKind::notOurFormat;
         QTest::newRow("another machine") << fixture(name("arm"), otherMachine) << "another kind";
         QTest::newRow("another interface")
             << QStringLiteral(CONTARELLO_OTHER_SOUND_MODULE) << "interface version 3, 2 expected";
         QTest::newRow("a library, not a module")
             << QStringLiteral(CONTARELLO_NO_ENTRY_MODULE) << "no symbol contarello_sound_module";
-        QTest::newRow("a program, not a library") << QStringLiteral(CONTARELLO_APP_BINARY) << programRefused;
+        QTest::newRow("a program, not a library")
+            << QStringLiteral(CONTARELLO_APP_BINARY) << libraryKind::programRefused;
     }
 
     void damagedModulesAreRefused()
     {
         QFETCH(QString, path);
         QFETCH(QString, reason);
-        platform::SoundPlayer player;
+        toolkit::SoundPlayer player;
         QVERIFY(!player.load(path));
         QVERIFY2(player.lastError().contains(reason), qPrintable(player.lastError()));
         player.play(1); // silently nothing
@@ -87,7 +70,7 @@ private slots:
 
     void theRealModuleLoads()
     {
-        platform::SoundPlayer player;
+        toolkit::SoundPlayer player;
         QVERIFY2(player.load(), qPrintable(player.lastError()));
     }
 
@@ -99,7 +82,7 @@ private slots:
         QFile program(QStringLiteral(CONTARELLO_APP_BINARY));
         QVERIFY(program.open(QIODevice::ReadOnly));
         const QByteArray bytes = program.readAll();
-        const QString name = QStringLiteral("contarello_sound" MODULE_SUFFIX);
+        const QString name = QStringLiteral("contarello_sound" CONTARELLO_MODULE_SUFFIX);
         int found = 0;
         for (const int width : {1, 2}) {
             const QByteArray needle = width == 1

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
-#include "platform/sound/sound.h"
+#include "toolkit/sound.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -104,11 +104,11 @@ private slots:
         QFETCH(QList<int>, sounds);
         QFETCH(QString, answerBoxAfter);
         Windows w;
-        QSignalSpy spy(&w.verdict.sounds(), &platform::SoundPlayer::playRequested);
+        QSignalSpy spy(&w.verdict.sounds(), &toolkit::SoundPlayer::playRequested);
         // What the window says when its sound starts: the words come first.
         Verdict atSound;
-        connect(&w.verdict.sounds(), &platform::SoundPlayer::playRequested, this,
-            [&] { atSound = verdictOf(w); });
+        connect(
+            &w.verdict.sounds(), &toolkit::SoundPlayer::playRequested, this, [&] { atSound = verdictOf(w); });
         play(w, script);
         QVERIFY(w.verdict.isVisible());
         const bool right = headline == QLatin1String("BRAVISSIMO");
@@ -131,7 +131,7 @@ private slots:
     void riprovaThenAFreshVerdict()
     {
         Windows w;
-        QSignalSpy spy(&w.verdict.sounds(), &platform::SoundPlayer::playRequested);
+        QSignalSpy spy(&w.verdict.sounds(), &toolkit::SoundPlayer::playRequested);
         play(w, "+|12|OK1|30|OK2|41|VAI");
         clickOn(w.inVerdict("verdictButton"));
         QVERIFY(w.verdict.isHidden());
@@ -180,7 +180,7 @@ private slots:
         QFETCH(QString, remainder);
         QFETCH(QList<int>, sounds);
         Windows w;
-        QSignalSpy spy(&w.verdict.sounds(), &platform::SoundPlayer::playRequested);
+        QSignalSpy spy(&w.verdict.sounds(), &toolkit::SoundPlayer::playRequested);
         play(w, first);
         QVERIFY(w.verdict.isVisible());
         play(w, second);

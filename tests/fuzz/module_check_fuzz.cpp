@@ -3,7 +3,7 @@
 // to a second reading of the same rules through the system's own <elf.h>
 // structures, for either class in this machine's byte order.
 
-#include "platform/sound/imagecheck.h"
+#include "platform/imagecheck.h"
 
 #include <elf.h>
 

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the program's start differs in from one system to the next: whether
+// there is a screen, the character set, the fonts. One file per system
+// (startup_linux.cpp, startup_windows.cpp) answers.
+
+#include <thread>
+
+namespace platform {
+
+// Whether the environment names any screen to open. Qt would end the process
+// with abort() on none; false lets the program say so in one line first.
+bool screenConfigured();
+
+// In a locale whose character set is not UTF-8 (no LANG at all, C, POSIX),
+// Qt switches the character type to UTF-8 and prints four lines about it at
+// every start. This makes the same switch first, through the environment Qt
+// reads: the locale's own UTF-8 form for LC_CTYPE, else C.UTF-8, every other
+// category as it was. Call before the application is made.
+void preferUtf8Locale();
+
+// Reads the font system's configuration and caches on a thread of its own
+// while Qt connects to the display: 6 ms that would otherwise stand between
+// the application and the forms. Join before the forms are built.
+class FontWarmup
+{
+public:
+    FontWarmup();
+    ~FontWarmup() { join(); }
+    FontWarmup(const FontWarmup &) = delete;
+    FontWarmup &operator=(const FontWarmup &) = delete;
+    void join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+// Makes "MS Sans Serif", which the forms and the dialogs name, and any font
+// the program carries with it, available as this system has them.
+void installFonts();
+
+} // namespace platform

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs.h"
+
+#include "core/shell_text.h"
+#include "placement.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace toolkit {
+
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+namespace {
+// Qt places a box without a parent by its own guess at the frame; centred here
+// like the program's windows. Sized and placed before Qt creates the window,
+// so that it is created on the screen it belongs to: a window moved to
+// another screen between its creation and its showing loses its size on
+// Qt 6.8's offscreen platform, and nothing is gained by moving it later.
+class CentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    void setVisible(bool visible) override
+    {
+        if (visible && !isVisible()) {
+            adjustSize();
+            centreOnScreen(this);
+        }
+        QMessageBox::setVisible(visible);
+    }
+};
+
+void runBox(QMessageBox::Icon icon, const QString &text)
+{
+    // No parent: the box is centred on the screen, not on a window.
+    CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+} // namespace
+
+void ShowMessage(const QString &text)
+{
+    runBox(QMessageBox::NoIcon, text);
+}
+
+void showErrorBox(const QString &message)
+{
+    runBox(QMessageBox::Critical, QString::fromStdString(core::errorBoxText(message.toStdString())));
+}
+
+} // namespace toolkit

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace toolkit {
+
+// Centres window by its outer size, the window manager's frame included, on
+// the screen of the window the child is working in (the primary screen for
+// the first window). The frame is known only once a window has been framed:
+// until then the frame of another of our windows stands in for it (none for
+// the first window), and for up to a second after it is shown the window is
+// centred again by its own frame and size, until it stands still centred.
+void centreOnScreen(QWidget *window);
+
+} // namespace toolkit
