@@ -285,15 +285,11 @@ start_app() { # binary: sets app_pid and main (the exercise window), or exits
     [ -n "$main" ] || { cat "$work/app.log"; exit 1; }
 }
 
-# The centre of a component, in its window's client coordinates, read from
-# the form itself so that no script can drift from it: centre FORM NAME.
-forms_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../forms" && pwd)
-centre() {
-    awk -v n="$2" '$0 ~ "name=\"" n "\"" { f = 1 }
-        f && /<x>/ { gsub(/[^0-9]/, ""); x = $0 } f && /<y>/ { gsub(/[^0-9]/, ""); y = $0 }
-        f && /<width>/ { gsub(/[^0-9]/, ""); w = $0 }
-        f && /<height>/ { gsub(/[^0-9]/, ""); print x + int(w / 2), y + int($0 / 2); exit }' "$forms_dir/$1.ui"
-}
+# The centre of a control, in its window's client coordinates, read from the
+# form itself (tests/harness/forms.py) so that no script can drift from it:
+# centre FORM NAME.
+harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../harness" && pwd)
+centre() { /usr/bin/python3 "$harness_dir/forms.py" centre "$1" "$2"; }
 PLUS=$(centre exercisewindow additionButton)
 DIV=$(centre exercisewindow divisionButton)
 OK1=$(centre exercisewindow firstOkButton)

@@ -1,0 +1,121 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Windows on the test's X display, acted on as a person would: found by title,
+clicked at a control's place, focused, typed into, photographed. Waits are for
+conditions: a window shown or gone, the keyboard focus where it was asked for,
+the pointer where it was sent."""
+
+import os
+import re
+import subprocess
+
+from .report import until
+
+
+def _run(*argv, check=False):
+    return subprocess.run(argv, capture_output=True, text=True, check=check)
+
+
+def xdotool(*arguments):
+    return _run("xdotool", *[str(a) for a in arguments])
+
+
+def window(title):
+    """The first visible window whose title matches the regular expression, or None."""
+    found = xdotool("search", "--onlyvisible", "--name", title).stdout.split()
+    return int(found[0]) if found else None
+
+
+def wait_window(title, seconds=60, process=None):
+    """The window, once it is shown; None after seconds, or once process has ended."""
+    def shown():
+        found = window(title)
+        if found:
+            return found
+        return -1 if process is not None and process.poll() is not None else None
+
+    found = until(shown, seconds)
+    return found if found and found != -1 else None
+
+
+def wait_gone(title, seconds=30):
+    return until(lambda: window(title) is None, seconds)
+
+
+def geometry(window_id):
+    """The client area's top-left corner on the screen and its size: x y w h.
+    (xdotool's own position is off by the frame once a window manager framed it.)"""
+    info = _run("xwininfo", "-id", str(window_id)).stdout
+    field = {name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
+             for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+    return (field["Absolute upper-left X"], field["Absolute upper-left Y"], field["Width"], field["Height"])
+
+
+def origin(window_id):
+    return geometry(window_id)[:2]
+
+
+def focused():
+    answer = xdotool("getwindowfocus").stdout.strip()
+    return int(answer) if answer.isdigit() else None
+
+
+def active():
+    answer = xdotool("getactivewindow").stdout.strip()
+    return int(answer) if answer.isdigit() else None
+
+
+def focus(window_id):
+    """Gives the window the keyboard. With no window manager, raising and
+    focusing it is what a click on it would do for a person. Wine takes the
+    keyboard from a window only when the window manager activates another
+    (its tests run under one)."""
+    if os.environ.get("WINEPREFIX"):
+        xdotool("windowactivate", window_id)
+    else:
+        xdotool("windowraise", window_id, "windowfocus", window_id)
+    return until(lambda: focused() == window_id, 10)
+
+
+def move_pointer(x, y):
+    xdotool("mousemove", x, y)
+    until(lambda: xdotool("getmouselocation").stdout.startswith(f"x:{x} y:{y} "), 10)
+
+
+def click(window_id, place):
+    """Clicks at place, (x, y) in the window's client coordinates."""
+    focus(window_id)
+    ox, oy = origin(window_id)
+    move_pointer(ox + place[0], oy + place[1])
+    xdotool("click", "1")
+
+
+def type_keys(window_id, text):
+    focus(window_id)
+    xdotool("type", "--delay", "30", text)
+
+
+def key(window_id, *names):
+    focus(window_id)
+    xdotool("key", "--delay", "30", *names)
+
+
+def shot(path, window_id="root"):
+    subprocess.run(["import", "-window", str(window_id), path], stderr=subprocess.DEVNULL, check=False)
+    return os.path.exists(path)
+
+
+def colour_at(window_id, x, y):
+    """The colour of one pixel of a window, as #RRGGBB."""
+    text = subprocess.run(["import", "-window", str(window_id), "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-"],
+                          capture_output=True, text=True).stdout
+    found = re.findall(r"#[0-9A-F]{6}", text)
+    return found[-1] if found else None
+
+
+def pixels_differing(a, b):
+    """How many pixels two pictures differ in (compare -metric AE), or None."""
+    answer = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True).stderr
+    try:
+        return int(float(answer.split()[0]))
+    except (IndexError, ValueError):
+        return None

@@ -1,0 +1,113 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Windows programs under Wine, each test in a fresh Wine prefix of its own.
+
+Where the server's socket goes: upstream Wine, /tmp/.wine-UID/server-*;
+Debian's Wine, /run/user/UID/wine/server-* where that folder exists, or else
+$TMPDIR/wine-XXXXXX/server-*, whose random name it records in the prefix's
+"wineserver" file and reads back against $TMPDIR. So every Wine command of a
+test must agree on TMPDIR: two that differ start two servers on one prefix,
+and the registry of one is lost (an MSI's uninstall entry read back empty).
+And Wine 10 (Debian 13) aborts, "free(): invalid pointer", whenever TMPDIR is
+set at all. Hence no TMPDIR once the prefix is made: the test's own folder is
+the session's all the same.
+
+A program's exit code is read from what Windows records, through
+exit_code.exe (built with the tests, named by CONTARELLO_EXIT_CODE), never
+from the Unix status: the server kills a finished process that has not gone
+within about half a second, and a busy machine gets 137."""
+
+import os
+import re
+import shutil
+import subprocess
+
+from .report import skip_missing
+
+
+def runner():
+    runner = os.environ.get("CONTARELLO_EXIT_CODE")
+    if not runner:
+        raise RuntimeError("the Windows tests run exit_code.exe (CONTARELLO_EXIT_CODE)")
+    return runner
+
+
+def started():
+    return bool(os.environ.get("WINEPREFIX"))
+
+
+def start(session):
+    """A fresh prefix in the session's folder, ready, with one server for the
+    whole test; stopped when the session ends."""
+    if not shutil.which("wine"):
+        skip_missing("wine (wine)")
+    os.environ.pop("TMPDIR", None)
+    runtime_wine = f"/run/user/{os.getuid()}/wine"
+    made_runtime_wine = not os.path.isdir(runtime_wine)
+    prefix = session.path("wine")
+    # No menu entries in the desktop's menus for what an installer adds, no
+    # offer to fetch .NET or a browser engine. Sound goes through the test's
+    # own sound server or nowhere: ALSA's driver would only fill the log with
+    # the sound cards it cannot find.
+    os.environ.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEARCH="win64",
+                      WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d;winealsa.drv=d")
+    # Qt reads QT_* variables, but Wine drops them all and passes WINEQT_* on
+    # as QT_*. Qt Test writes through the debugger channel on Windows unless
+    # told to use stderr.
+    for name in [n for n in os.environ if n.startswith("QT_")]:
+        os.environ["WINE" + name] = os.environ[name]
+    os.environ["WINEQT_FORCE_STDERR_LOGGING"] = "1"
+    session.on_close.insert(0, lambda: stop(prefix, runtime_wine if made_runtime_wine else None))
+    with session.log("wineboot.log") as log:
+        if subprocess.run(["wineboot", "-i"], stdout=log, stderr=log).returncode != 0:
+            raise RuntimeError("wineboot failed: " + open(session.path("wineboot.log"), errors="replace").read()[-500:])
+    subprocess.run(["wineserver", "-w"])
+    # One server for the whole test, until stop: left to itself it exits 3 s
+    # after its last program, and a command started in that moment failed
+    # ("ShellExecuteEx failed: Internal error" from winepath, seen once).
+    subprocess.run(["wineserver", "-p"])
+
+
+def stop(prefix, runtime_wine):
+    if not os.path.isdir(prefix):
+        return
+    st = os.stat(prefix)
+    server = f"server-{st.st_dev:x}-{st.st_ino:x}"
+    debian = None
+    if os.path.isfile(os.path.join(prefix, "wineserver")):
+        with open(os.path.join(prefix, "wineserver")) as f:
+            debian = "/tmp/" + f.readline().strip()
+    subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"], stderr=subprocess.DEVNULL)
+    # Only this prefix's socket folder goes, then the folder that held it if
+    # this test made it and nothing else is left there.
+    uid = os.getuid()
+    for folder in (f"/tmp/.wine-{uid}", f"/run/user/{uid}/wine", debian):
+        socket = folder and os.path.join(folder, server)
+        if socket and os.path.isdir(socket) and os.stat(socket).st_uid == uid:
+            shutil.rmtree(socket, ignore_errors=True)
+    for folder in (f"/tmp/.wine-{uid}", debian, runtime_wine):
+        if folder:
+            try:
+                os.rmdir(folder)
+            except OSError:
+                pass
+
+
+def command(program, *arguments):
+    """Runs a Windows program through exit_code.exe, which waits for it and
+    prints the exit code Windows records."""
+    return ["wine", runner(), program, *arguments]
+
+
+def reported_exit_code(text):
+    """The last exit code exit_code.exe wrote into text, or None."""
+    found = re.findall(r"^exit code (\d+)\r?$", text, re.MULTILINE)
+    return int(found[-1]) if found else None
+
+
+def unix_path(windows_path):
+    return subprocess.run(["winepath", "-u", windows_path], capture_output=True, text=True).stdout.strip()
+
+
+def windows_path(unix_path):
+    return subprocess.run(["winepath", "-w", unix_path], capture_output=True, text=True).stdout.strip()
