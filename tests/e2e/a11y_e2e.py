@@ -1,33 +1,32 @@
+#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Four exercises done by keys alone on an Italian keyboard, checked as a screen reader receives them:
-the AT-SPI tree the program exposes and the events it sends.
+"""The real program as a screen reader meets it: its own Xvfb with openbox, a
+private session bus, the AT-SPI bus launcher and registry, and a pyatspi
+client that reads the tree and listens for events while keys are typed: four
+exercises done by keys alone on an Italian keyboard.
 
-Usage: atspi_check.py CONTARELLO_BINARY WORK_DIR (run by a11y-e2e.sh, which
-starts the display, the window manager and the buses)."""
+Usage: a11y_e2e.py CONTARELLO_BINARY (Debian's own Python, where
+python3-pyatspi lives)"""
 
 import os
 import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.dont_write_bytecode = True
+from harness import report  # noqa: E402
+from harness.session import Session  # noqa: E402
 
-APP, WORK = sys.argv[1], sys.argv[2]
+APP = sys.argv[1]
 QUESTION = "sai dirmi il risultato della seguente addizione?"
-failures = 0
-passes = 0
 events = []
+r = None  # the report, and pyatspi and GLib once the bus is there
+pyatspi = GLib = None
 
 
 def check(what, ok, detail=""):
-    global failures, passes
-    if ok:
-        passes += 1
-        print("ok   - " + what)
-    else:
-        failures += 1
-        print("FAIL - " + what + (": " + str(detail) if detail != "" else ""))
+    return r.check(what + (": " + str(detail) if not ok and detail != "" else ""), ok)
 
 
 # A condition is waited for up to this long: on a busy machine the program,
@@ -65,15 +64,9 @@ def record(event):
         events.append({"type": event.type, "error": str(error)})
 
 
-for kind in ("object:text-changed:insert", "object:text-changed:delete", "window:activate",
-             "object:state-changed:focused"):
-    pyatspi.Registry.registerEventListener(record, kind)
-
-
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        pump(0.12)
 
 
 def type_text(text):
@@ -129,12 +122,29 @@ def answer_and_hear(answer, button_caption, spoken, what):
           button and button["name"])
 
 
-def activate_exercise(seconds=0.5):
+def activate_exercise(app):
     """Activates the exercise window through the window manager, as Alt+Tab
-    would, leaving the verdict window as it is (waits for it to appear)."""
+    would, leaving the verdict window as it is (waits for it to appear), until
+    the program itself calls the window active."""
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
                    check=True, stdout=subprocess.DEVNULL)
-    pump(seconds)
+
+    def active():
+        window = window_named(app, "Contarello - esercizi")
+        return window is not None and window.getState().contains(pyatspi.STATE_ACTIVE)
+
+    pump(PATIENCE, active)
+
+
+def sentinel(obj, before, digit):
+    """Types a digit after keys that should change nothing, waits until the box
+    shows it (so that every key before it has been handled), and erases it;
+    true if the box read before, then the digit."""
+    keys(digit)
+    shown = pump(PATIENCE, lambda: text_of(obj) == before + digit)
+    keys("BackSpace")
+    pump(PATIENCE, lambda: text_of(obj) == before)
+    return shown
 
 
 def window_named(app, name):
@@ -164,14 +174,12 @@ def find_app(seconds=2 * PATIENCE):
     return None
 
 
-log = open(os.path.join(WORK, "app.log"), "w")
-program = subprocess.Popen([APP], stdout=log, stderr=subprocess.STDOUT)
-try:
+def exercises(session):
     app = find_app()
     check("the program is on the AT-SPI bus as 'contarello'", app is not None)
     if app is None:
-        sys.exit(1)
-    activate_exercise(1.0)
+        return
+    activate_exercise(app)
 
     # --- the tree ------------------------------------------------------------
     main = window_named(app, "Contarello - esercizi")
@@ -197,7 +205,7 @@ try:
     check("Alt+A: the first box has the focus, named with the question", box is not None and
           box["role"] == "text", box and box["name"])
     if box is None:
-        sys.exit(1)
+        return
     first = box["source"]
     check("the first box reads its number: 0", text_of(first) == "0", text_of(first))
     since = len(events)
@@ -208,10 +216,14 @@ try:
     pump(PATIENCE, lambda: text_of(first) == "1")
     check("after Backspace: the box reads 1", text_of(first) == "1", text_of(first))
     type_text("2")
-    want = [("delete", "0"), ("insert", "1"), ("insert", "2"), ("delete", "2"), ("insert", "2")]
+    # And a digit more, whose events must come right after: any event that
+    # should not be there would come before them.
+    type_text("5")
+    want = [("delete", "0"), ("insert", "1"), ("insert", "2"), ("delete", "2"), ("insert", "2"), ("insert", "5")]
     pump(PATIENCE, lambda: len(text_events(since)) >= len(want))
-    pump(0.3)  # and any event that should not be there
     got = text_events(since)
+    keys("BackSpace")
+    pump(PATIENCE, lambda: text_of(first) == "12")
     check("each change of the display, and only those, sent as text-changed", got == want, got)
     keys("alt+o")
     box = wait_focus("12 ")
@@ -240,7 +252,7 @@ try:
     answer_and_hear("42", "ESCI", "BRAVISSIMO, 42 \u00e8 il risultato giusto !", "42, right")
 
     # --- a division, with the verdict window left open ----------------------
-    activate_exercise()
+    activate_exercise(app)
     keys("alt+d")
     wait_focus("sai dirmi il risultato della seguente divisione?")
     type_text("17")
@@ -258,7 +270,7 @@ try:
           shown == ["BRAVISSIMO", "3", "\u00e8 il risultato giusto !", "ed il resto \u00e8: 2"], shown)
 
     # --- an Italian keyboard: AltGr types characters, Alt types nothing ------
-    activate_exercise()
+    activate_exercise(app)
     keys("alt+s")
     box = wait_focus("sai dirmi il risultato della seguente sottrazione?")
     if box is not None:
@@ -268,8 +280,7 @@ try:
         check("AltGr+\u00f2, \u00e0, \u00e8, +, e type @ # [ ] \u20ac", text_of(box["source"]) == "7@#[]\u20ac",
               text_of(box["source"]))
         keys("alt+b", "alt+1")
-        pump(0.3)
-        check("Alt+B and Alt+1 type nothing", text_of(box["source"]) == "7@#[]\u20ac", text_of(box["source"]))
+        check("Alt+B and Alt+1 type nothing", sentinel(box["source"], "7@#[]\u20ac", "9"), text_of(box["source"]))
         # A dead key then a letter (US international layout) reach the box as
         # one character, through the input method.
         subprocess.run(["setxkbmap", "-layout", "us", "-variant", "intl"], check=True)
@@ -277,12 +288,43 @@ try:
         pump(PATIENCE, lambda: text_of(box["source"]) == "7@#[]\u20ac\u00e8\u00e9")
         check("dead grave + e, dead acute + e type \u00e8 \u00e9",
               text_of(box["source"]) == "7@#[]\u20ac\u00e8\u00e9", text_of(box["source"]))
-finally:
-    program.terminate()
-    try:
-        program.wait(5)
-    except subprocess.TimeoutExpired:
-        program.kill()
 
-print(f"{passes} passed, {failures} failed")
-sys.exit(1 if failures else 0)
+
+def test(report_):
+    global r, pyatspi, GLib
+    r = report_
+    report.needs("openbox:openbox", "setxkbmap:x11-xkb-utils", "dbus-send:dbus")
+    if subprocess.run([sys.executable, "-c", "import pyatspi"], capture_output=True).returncode != 0:
+        report.skip_missing("pyatspi (python3-pyatspi)")
+    with Session() as s:
+        s.start_servers()
+        s.start_accessibility()
+        s.start_wm("openbox", "a11y.log")
+        # A child's keyboard in Italy: AltGr types @ # [ ] and the euro sign.
+        # setxkbmap answers 0 even when the layout does not hold, so the test
+        # asks the server.
+        subprocess.run(["setxkbmap", "-layout", "it"])
+        query = subprocess.run(["setxkbmap", "-query"], capture_output=True, text=True).stdout
+        layout = next((line.split()[1] for line in query.splitlines() if line.startswith("layout:")), "")
+        if not check(f"the keyboard layout is Italian ('{layout}'): the AltGr checks test the right keyboard",
+                     layout == "it"):
+            return
+        # On the bus the session made: imported only now.
+        import pyatspi as atspi
+        from gi.repository import GLib as glib
+        pyatspi, GLib = atspi, glib
+        for kind in ("object:text-changed:insert", "object:text-changed:delete", "window:activate",
+                     "object:state-changed:focused"):
+            pyatspi.Registry.registerEventListener(record, kind)
+        program = s.spawn([APP], log="app.log")
+        failures = r.failures
+        exercises(s)
+        program.terminate()
+        program.wait()
+        if r.failures > failures:
+            print("--- program log")
+            print(open(s.path("app.log"), errors="replace").read())
+
+
+if __name__ == "__main__":
+    report.main(test)
