@@ -9,14 +9,13 @@ run's pixel for pixel.
 
 Usage: desktop_e2e.py CONTARELLO_BINARY"""
 
-import filecmp
 import glob
 import os
 import shutil
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import desktop, report  # noqa: E402
 from harness.desktop import wait_gone, wait_window, xdotool  # noqa: E402
@@ -28,45 +27,11 @@ APP = sys.argv[1]
 SHOTS = ("exercise", "verdict", "box")
 
 
-def state_and_time(pid):
-    """The process's state letter and the processor time it has used."""
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return fields[0], int(fields[11]) + int(fields[12])
-    except (OSError, IndexError):
-        return None, None
+def settled_shot(pid, window_id, path, reference):
+    desktop.settled_shot(pid, window_id, path)
 
 
-def idle(pid):
-    """The program has nothing left to do: its main thread sleeps, and has used
-    no processor time between two looks a tenth of a second apart. (A program
-    that a busy machine keeps waiting is runnable, not sleeping, and its
-    window may not be drawn yet.)"""
-    before = state_and_time(pid)
-    time.sleep(0.1)  # the span the processor time is compared over
-    return before[0] == "S" and state_and_time(pid) == before
-
-
-def settled_shot(s, pid, window_id, path, reference):
-    """A shot once the program is idle and its window has stopped changing: two
-    alike in a row, the program idle between them (30 s at most)."""
-    previous = s.path("previous.png")
-    desktop.shot(previous, window_id)
-
-    def settled():
-        if not idle(pid):
-            return False
-        desktop.shot(path, window_id)
-        if filecmp.cmp(path, previous, shallow=False) and idle(pid):
-            return True
-        shutil.copy(path, previous)
-        return False
-
-    until(settled, 30, 0)
-
-
-def matching_shot(s, pid, window_id, path, reference):
+def matching_shot(pid, window_id, path, reference):
     """A shot that matches the reference, or the last one after 30 seconds."""
     until(lambda: desktop.shot(path, window_id) and desktop.pixels_differing(path, reference) == 0, 30, 0.05)
 
@@ -108,7 +73,7 @@ def test(r):
                 r.check("gtk: the program runs with Qt's GTK theme", until(themed, 30))
 
             def shot(window_id, what):
-                shoot(s, app.pid, window_id, s.path(f"{name}-{what}.png"), s.path(f"default-{what}.png"))
+                shoot(app.pid, window_id, s.path(f"{name}-{what}.png"), s.path(f"default-{what}.png"))
 
             press(main, "alt+a", "1", "2", "alt+o", "3", "0", "alt+o", "4", "1")
             shot(main, "exercise")

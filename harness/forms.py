@@ -14,7 +14,7 @@ import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
-FORMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "forms")
+FORMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "forms")
 
 
 class Form:

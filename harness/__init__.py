@@ -7,6 +7,6 @@ the forms' geometry (forms) and the report of checks (report).
 Every wait is for a condition, with a ceiling far above what an idle machine
 needs. A script that uses it starts with
 
-    sys.path.insert(0, PATH_TO_TESTS); sys.dont_write_bytecode = True
+    sys.path.insert(0, THE_REPOSITORY); sys.dont_write_bytecode = True
     from harness import ...
 """

@@ -4,9 +4,12 @@ clicked at a control's place, focused, typed into, photographed. Waits are for
 conditions: a window shown or gone, the keyboard focus where it was asked for,
 the pointer where it was sent."""
 
+import filecmp
 import os
 import re
+import shutil
 import subprocess
+import time
 
 from .report import until
 
@@ -119,3 +122,42 @@ def pixels_differing(a, b):
         return int(float(answer.split()[0]))
     except (IndexError, ValueError):
         return None
+
+
+def _state_and_time(pid):
+    """The process's state letter and the processor time it has used."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return fields[0], int(fields[11]) + int(fields[12])
+    except (OSError, IndexError):
+        return None, None
+
+
+def idle(pid):
+    """The program has nothing left to do: its main thread sleeps, and has used
+    no processor time between two looks a tenth of a second apart. (A program
+    that a busy machine keeps waiting is runnable, not sleeping, and its
+    window may not be drawn yet.)"""
+    before = _state_and_time(pid)
+    time.sleep(0.1)  # the span the processor time is compared over
+    return before[0] == "S" and _state_and_time(pid) == before
+
+
+def settled_shot(pid, window_id, path):
+    """A shot once the program is idle and its window has stopped changing: two
+    alike in a row, the program idle between them (30 s at most)."""
+    previous = path + ".previous.png"
+    shot(previous, window_id)
+
+    def settled():
+        if not idle(pid):
+            return False
+        shot(path, window_id)
+        if filecmp.cmp(path, previous, shallow=False) and idle(pid):
+            return True
+        shutil.copy(path, previous)
+        return False
+
+    until(settled, 30, 0)
+    os.remove(previous)
