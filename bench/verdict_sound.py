@@ -24,7 +24,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, ".."))
 sys.dont_write_bytecode = True
 from harness import desktop, program, sound  # noqa: E402
-from harness.program import VERDICT_BUTTON, VERDICT_TITLE, place  # noqa: E402
+from harness.program import VERDICT_TITLE  # noqa: E402
 from harness.report import Report, until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -34,6 +34,7 @@ RATE = 44100
 
 with Session() as s:
     s.start_servers()
+    s.start_accessibility()
     xclick = s.path("xclick")
     subprocess.run(["cc", "-O2", "-o", xclick, os.path.join(here, "xclick.c"), "-lX11", "-lXtst"], check=True)
     app = program.start(s, Report(), APP)
@@ -41,8 +42,7 @@ with Session() as s:
     app.exercise("additionButton", "12", "30")
     desktop.type_keys(main, "42")
     sound.sound_ready()  # the sounds are readied after the first paint
-    ox, oy = desktop.origin(main)
-    vx, vy = place("vaiButton")
+    vx, vy = app.point("vaiButton")
     results, errors, silent = [], [], 0
     for run in range(1, RUNS + 1):
         raw = s.path(f"rec-{run}.raw")
@@ -52,7 +52,7 @@ with Session() as s:
         until(lambda: os.path.getsize(raw) > 0, 20, 0.005)
         desktop.focus(main)
         t0, t_click, gap = (int(v) for v in subprocess.run(
-            [xclick, raw, str(RATE * 2), str(ox + vx), str(oy + vy)], capture_output=True, text=True,
+            [xclick, raw, str(RATE * 2), str(vx), str(vy)], capture_output=True, text=True,
             check=True).stdout.split())
         sound.sound_done()
         recorder.send_signal(signal.SIGINT)
@@ -72,7 +72,7 @@ with Session() as s:
         # Close the verdict: it stands over "VAI".
         verdict = desktop.wait_window(VERDICT_TITLE, 3)
         if verdict:
-            desktop.click(verdict, VERDICT_BUTTON)
+            app.close_verdict(verdict)
             desktop.wait_gone(VERDICT_TITLE)
 print(f"sound: {silent} of {RUNS} runs silent")
 if not results:

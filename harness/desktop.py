@@ -84,12 +84,17 @@ def move_pointer(x, y):
     until(lambda: xdotool("getmouselocation").stdout.startswith(f"x:{x} y:{y} "), 10)
 
 
+def click_at(x, y):
+    """Clicks at a point of the screen."""
+    move_pointer(x, y)
+    xdotool("click", "1")
+
+
 def click(window_id, place):
     """Clicks at place, (x, y) in the window's client coordinates."""
     focus(window_id)
     ox, oy = origin(window_id)
-    move_pointer(ox + place[0], oy + place[1])
-    xdotool("click", "1")
+    click_at(ox + place[0], oy + place[1])
 
 
 def type_keys(window_id, text):

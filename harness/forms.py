@@ -45,6 +45,12 @@ class Form:
             parent = self._parents.get(parent)
         return tuple(round(v * scale) for v in (x, y, width, height))
 
+    def accessible_name(self, control):
+        """The name a screen reader reads for the control, where the form fixes
+        one; None where the program sets it as it goes."""
+        name = self._window.find(f".//widget[@name='{control}']/property[@name='accessibleName']/string")
+        return name.text if name is not None else None
+
     def centre(self, control, scale=1.0):
         """The middle of the control, in the window's client coordinates."""
         x, y, width, height = self.rect(control)

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program, started as a child or a teacher starts it: natively, or a
-Windows build (.exe) under Wine in the session's own prefix. Its controls'
-places come from its forms (forms.py)."""
+Windows build (.exe) under Wine in the session's own prefix. Its controls are
+found by their accessible names over AT-SPI where the session serves it
+(atspi.py); under Wine, which serves none, and for a control whose name the
+program sets as it goes, by their places in the forms (forms.py) times the
+window's scale."""
 
 from . import desktop, wine
 from .forms import Form
@@ -19,12 +22,13 @@ def place(control):
     return exercise_form.centre(control)
 
 
-VERDICT_BUTTON = verdict_form.centre("verdictButton")
+EXERCISE_WINDOW = "Contarello - esercizi"
 
 
 class Program:
-    def __init__(self, session, binary, *arguments, log="app.log", env=None):
+    def __init__(self, session, binary, *arguments, log="app.log", env=None, scale=1.0):
         self.session = session
+        self.scale = scale
         self.log = log
         self.under_wine = binary.lower().endswith(".exe")
         argv = [binary, *arguments]
@@ -36,6 +40,11 @@ class Program:
             argv = wine.command(binary, *arguments)
         self.process = session.spawn(argv, log=log, env=env)
         self.main = None
+        self.accessibility = None
+        if session.accessibility and not self.under_wine:
+            from .atspi import Accessibility
+
+            self.accessibility = Accessibility()
 
     def running(self):
         return self.process.poll() is None
@@ -57,13 +66,46 @@ class Program:
             return None
         return wine.reported_exit_code(self.output()) if self.under_wine else status
 
+    def point(self, control):
+        """Where a control of the exercise window is on the screen."""
+        name = exercise_form.accessible_name(control)
+        if self.accessibility and name:
+            found = self.accessibility.find(EXERCISE_WINDOW, name)
+            if found is None:
+                raise LookupError(f"no control named {name!r} on show over AT-SPI")
+            return self.accessibility.centre(found)
+        x, y = exercise_form.centre(control, self.scale)
+        ox, oy = desktop.origin(self.main)
+        return ox + x, oy + y
+
+    def verdict_button(self, verdict):
+        """Where the verdict window's one button is on the screen (its name
+        says what it closes, and changes with the verdict)."""
+        if self.accessibility:
+            found = self.accessibility.find("Risultato", role="push button")
+            if found is None:
+                raise LookupError("no button on show in Risultato over AT-SPI")
+            return self.accessibility.centre(found)
+        x, y = verdict_form.centre("verdictButton", self.scale)
+        ox, oy = desktop.origin(verdict)
+        return ox + x, oy + y
+
+    def click(self, control):
+        """Clicks a control of the exercise window, as a child would."""
+        desktop.focus(self.main)
+        desktop.click_at(*self.point(control))
+
+    def close_verdict(self, verdict):
+        desktop.focus(verdict)
+        desktop.click_at(*self.verdict_button(verdict))
+
     def exercise(self, operation, first, second):
         """Chooses an operation and types and confirms both operands."""
-        desktop.click(self.main, place(operation))
+        self.click(operation)
         desktop.type_keys(self.main, first)
-        desktop.click(self.main, place("firstOkButton"))
+        self.click("firstOkButton")
         desktop.type_keys(self.main, second)
-        desktop.click(self.main, place("secondOkButton"))
+        self.click("secondOkButton")
 
 
 def start(session, report, binary, *arguments):

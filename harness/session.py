@@ -24,6 +24,7 @@ class Session:
         self.processes = []
         self.pulse = None
         self._pipewire_up = False
+        self.accessibility = False  # whether the AT-SPI bus runs
         self.on_close = []  # run first at the end, while the display is still there
 
     def __enter__(self):
@@ -206,6 +207,7 @@ class Session:
 
         if not until(lambda: bus_has("org.a11y.Bus"), 15):
             raise RuntimeError("the AT-SPI bus did not start: " + open(self.path("a11y.log")).read())
+        self.accessibility = True
         # What a screen reader does when it starts: tells applications to expose their tree.
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",

@@ -14,8 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import program, report, sound  # noqa: E402
-from harness.desktop import click, key, shot, type_keys, wait_gone, wait_window, window  # noqa: E402
-from harness.program import BOX_TITLE, EXERCISE_TITLE, VERDICT_BUTTON, VERDICT_TITLE, place  # noqa: E402
+from harness.desktop import key, shot, type_keys, wait_gone, wait_window, window  # noqa: E402
+from harness.program import BOX_TITLE, EXERCISE_TITLE, VERDICT_TITLE  # noqa: E402
 from harness.report import near  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -77,6 +77,8 @@ def test(r):
             s.start_wm("openbox")
         else:
             console_checks(s, r)
+            # Controls are found as a screen reader finds them.
+            s.start_accessibility()
 
         app = program.start(s, r, APP)
         main = app.main
@@ -86,7 +88,7 @@ def test(r):
         app.exercise("additionButton", "12", "30")
         type_keys(main, "42")
         recording = sound.Recording(s, "right")
-        click(main, place("vaiButton"))
+        app.click("vaiButton")
         verdict = wait_window(VERDICT_TITLE, 60)
         sound.sound_done()
         recording.stop(0.3)
@@ -98,11 +100,11 @@ def test(r):
 
         # Answered 41 with the verdict still open: a fresh wrong verdict and
         # the short sound. (The child clicks into the answer box first.)
-        click(main, place("answerEntry"))
+        app.click("answerEntry")
         key(main, "BackSpace", "BackSpace")
         type_keys(main, "41")
         recording = sound.Recording(s, "wrong")
-        click(main, place("vaiButton"))
+        app.click("vaiButton")
         sound.sound_done()
         recording.stop(0.3)
         wrong = heard(s, app, "wrong")
@@ -112,12 +114,12 @@ def test(r):
         shot(os.path.join(ARTIFACTS, "verdict-wrong.png"))
 
         # 7 : 0 gives the error box, captioned with the application title, and no verdict.
-        click(window(VERDICT_TITLE), VERDICT_BUTTON)
+        app.close_verdict(window(VERDICT_TITLE))
         wait_gone(VERDICT_TITLE)
         r.check("the verdict window's button hides it", window(VERDICT_TITLE) is None)
         app.exercise("divisionButton", "7", "0")
         type_keys(main, "1")
-        click(main, place("vaiButton"))
+        app.click("vaiButton")
         box = wait_window(BOX_TITLE, 60)
         r.check("7 : 0 opens the error box", box)
         r.check("no verdict after 7 : 0", window(VERDICT_TITLE) is None)
@@ -131,9 +133,9 @@ def test(r):
         # (That Alt combinations type nothing is checked, more closely, by
         # the AT-SPI test.)
         key(main, "alt+a", "7")
-        click(main, place("firstOkButton"))
+        app.click("firstOkButton")
         key(main, "5", "ctrl+a")
-        click(main, place("secondOkButton"))
+        app.click("secondOkButton")
         box = wait_window(BOX_TITLE, 60)
         r.check("Ctrl+A is typed as a character: 5 and it is not a number", box)
         if box:
@@ -178,10 +180,10 @@ def test(r):
         # Closing the exercise window while Risultato is open ends the program with 0.
         app.exercise("divisionButton", "7", "5")
         type_keys(main, "1")
-        click(main, place("vaiButton"))
+        app.click("vaiButton")
         r.check("7 : 5 answered 1 opens Risultato", wait_window(VERDICT_TITLE, 60))
         shot(os.path.join(ARTIFACTS, "verdict-remainder.png"))
-        click(main, place("esciButton"))
+        app.click("esciButton")
         code = app.exit_code(30)
         if app.running():
             r.check("ESCI ends the program", False)

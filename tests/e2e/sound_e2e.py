@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.dont_write_bytecode = True
 from harness import desktop, program, report, sound  # noqa: E402
 from harness.desktop import focus, key, type_keys, wait_window, xdotool  # noqa: E402
-from harness.program import EXERCISE_TITLE, VERDICT_BUTTON, VERDICT_TITLE, place  # noqa: E402
+from harness.program import EXERCISE_TITLE, VERDICT_TITLE  # noqa: E402
 from harness.report import near, until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -31,6 +31,7 @@ def test(r):
     report.needs("sox:sox", "soxi:sox")
     with Session() as s:
         s.start_servers()
+        s.start_accessibility()
 
         def runs(name):
             return sound.sound_runs(SOUND_RUNS, s.path(name + ".wav"))
@@ -44,14 +45,13 @@ def test(r):
 
         app = program.start(s, r, APP)
         main = app.main
-        ox, oy = desktop.origin(main)
-        vx, vy = place("vaiButton")
+        vai_at = []
 
         def vai():  # clicks "VAI" without raising anything over it
-            desktop.move_pointer(ox + vx, oy + vy)
-            xdotool("click", "1")
+            desktop.click_at(*vai_at)
 
         app.exercise("additionButton", "12", "30")
+        vai_at[:] = app.point("vaiButton")
         type_keys(main, "42")
         sound.sound_ready()  # the sounds are readied after the first paint
         vai()
@@ -84,7 +84,7 @@ def test(r):
         recording = sound.Recording(s, "burst")
         clicks, pause_ms = 30, 60
         burst_start = time.time()
-        desktop.move_pointer(ox + vx, oy + vy)
+        desktop.move_pointer(*vai_at)
         xdotool("click", "--repeat", clicks, "--delay", pause_ms, "1")
         sound.sound_done()
         recording.stop(0.1)
@@ -167,9 +167,9 @@ def test(r):
                 return f.read().splitlines()
 
         if other:
-            ox, oy = desktop.origin(other)
             app.main = other
             app.exercise("additionButton", "1", "1")
+            vai_at[:] = app.point("vaiButton")
             type_keys(other, "2")
             # The module says it when it first tries the server, after the first paint.
             until(said, 30)
@@ -181,7 +181,7 @@ def test(r):
             # have been handled; a second line would follow within a second.
             verdict = wait_window(VERDICT_TITLE, 60)
             if verdict:
-                desktop.click(verdict, VERDICT_BUTTON)
+                app.close_verdict(verdict)
                 desktop.wait_gone(VERDICT_TITLE)
             until(lambda: len(said()) > 1, 1)
         r.check("without a sound server the program keeps running", none.poll() is None)

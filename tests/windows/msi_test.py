@@ -17,8 +17,8 @@ import uuid
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import program, report, wine  # noqa: E402
-from harness.desktop import click, type_keys, wait_window  # noqa: E402
-from harness.program import VERDICT_TITLE, place  # noqa: E402
+from harness.desktop import type_keys, wait_window  # noqa: E402
+from harness.program import VERDICT_TITLE  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 BUILD, MSI_NAME = sys.argv[1], sys.argv[2]
@@ -92,9 +92,9 @@ def test(r):
         app = program.start(s, r, r"C:\Program Files\Contarello\contarello.exe")
         app.exercise("additionButton", "2", "3")
         type_keys(app.main, "5")
-        click(app.main, place("vaiButton"))
+        app.click("vaiButton")
         r.check("the installed program answers 2 + 3 = 5 with Risultato", wait_window(VERDICT_TITLE, 60))
-        click(app.main, place("esciButton"))
+        app.click("esciButton")
         code = app.exit_code(30)
         r.check(f"ESCI ends the installed program with exit code 0 (got {code})", code == 0)
 
