@@ -67,15 +67,21 @@ def active():
     return int(answer) if answer.isdigit() else None
 
 
+def raise_and_focus(window_id):
+    """With no window manager, raising and focusing a window is what a click
+    on it would do for a person."""
+    xdotool("windowraise", window_id, "windowfocus", window_id)
+
+
+# How a window is given the keyboard, by the system the program is for
+# (native.System.focus, wine.System.focus); the program sets it.
+focus_by = raise_and_focus
+
+
 def focus(window_id):
-    """Gives the window the keyboard. With no window manager, raising and
-    focusing it is what a click on it would do for a person. Wine takes the
-    keyboard from a window only when the window manager activates another
-    (its tests run under one)."""
-    if os.environ.get("WINEPREFIX"):
-        xdotool("windowactivate", window_id)
-    else:
-        xdotool("windowraise", window_id, "windowfocus", window_id)
+    """Gives the window the keyboard, as the program's system does, and waits
+    until it has it."""
+    focus_by(window_id)
     return until(lambda: focused() == window_id, 10)
 
 

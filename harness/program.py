@@ -6,7 +6,7 @@ found by their accessible names over AT-SPI where the session serves it
 program sets as it goes, by their places in the forms (forms.py) times the
 window's scale."""
 
-from . import desktop, wine
+from . import desktop, system
 from .forms import Form
 
 EXERCISE_TITLE = "^Contarello - esercizi$"
@@ -30,18 +30,13 @@ class Program:
         self.session = session
         self.scale = scale
         self.log = log
-        self.under_wine = binary.lower().endswith(".exe")
-        argv = [binary, *arguments]
-        if self.under_wine:
-            # The prefix is made here, before the program starts, and not in
-            # the time the window is given.
-            if not wine.started():
-                wine.start(session)
-            argv = wine.command(binary, *arguments)
-        self.process = session.spawn(argv, log=log, env=env)
+        self.system = system.for_program(binary)
+        self.system.prepare(session)
+        desktop.focus_by = self.system.focus
+        self.process = session.spawn(self.system.command(binary, *arguments), log=log, env=env)
         self.main = None
         self.accessibility = None
-        if session.accessibility and not self.under_wine:
+        if session.accessibility and self.system.serves_accessibility:
             from .atspi import Accessibility
 
             self.accessibility = Accessibility()
@@ -64,7 +59,7 @@ class Program:
             status = self.process.wait(timeout=seconds)
         except Exception:
             return None
-        return wine.reported_exit_code(self.output()) if self.under_wine else status
+        return self.system.exit_code(status, self.output())
 
     def point(self, control):
         """Where a control of the exercise window is on the screen."""

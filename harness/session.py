@@ -25,6 +25,8 @@ class Session:
         self.pulse = None
         self._pipewire_up = False
         self.accessibility = False  # whether the AT-SPI bus runs
+        self.window_manager = None
+        self.wine_prefix = None  # made by wine.start
         self.on_close = []  # run first at the end, while the display is still there
 
     def __enter__(self):
@@ -76,8 +78,6 @@ class Session:
     def start_display(self, screen="1024x768x24"):
         """A private Xvfb; DISPLAY, HOME and the XDG folders in the test's folder."""
         needs("Xvfb:xvfb")
-        # A Wine prefix is the test's own, made at its first Windows program.
-        os.environ.pop("WINEPREFIX", None)
         read, write = os.pipe()
         # -noreset: without it the server resets whenever its last client
         # leaves, and a setting made by a short-lived client (a keymap) is lost.
@@ -186,6 +186,7 @@ class Session:
                                  env={"DBUS_SESSION_BUS_ADDRESS": bus, "NO_AT_BRIDGE": "1"})
         until(lambda: subprocess.run(["xdotool", "get_desktop"], stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL).returncode == 0, 30)
+        self.window_manager = process
         return process
 
     def start_accessibility(self):

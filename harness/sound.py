@@ -3,12 +3,10 @@
 monitor recorded to a WAV file, the streams the server has, how long a
 recording sounded."""
 
-import array
 import os
 import signal
 import subprocess
 import time
-import wave
 
 from .report import until
 
@@ -86,37 +84,6 @@ def sound_ready():
     """The program has opened its sound module and reached the server."""
     return until(lambda: 'application.name = "Contarello"' in subprocess.run(
         ["pactl", "list", "clients"], capture_output=True, text=True).stdout, 30)
-
-
-def seconds_heard(path, under_wine):
-    """How long a recording heard the program's sound. Natively, from its first
-    sound to its last, so that a break inside counts against the sound module.
-    Under Wine the player is Wine's own: starved on a busy machine, it breaks
-    off and fills the break, and the stream's end, with zero bytes, which the
-    clips' 8-bit unsigned samples sound as full-scale DC (seen at load 6 on two
-    cores, in 30 ms bursts). Neither is the program's or what Windows plays, so
-    there the 5 ms spans that sound below full scale are counted instead."""
-    if under_wine:
-        return _spans_below_full_scale(path)
-    trimmed = path[:-4] + "-trim.wav"
-    subprocess.run(["sox", path, trimmed, "silence", "1", "0.005", "0.5%", "reverse", "silence", "1", "0.005", "0.5%",
-                    "reverse"], stderr=subprocess.DEVNULL)
-    answer = subprocess.run(["soxi", "-D", trimmed], capture_output=True, text=True).stdout.strip()
-    try:
-        return float(answer)
-    except ValueError:
-        return 0.0
-
-
-def _spans_below_full_scale(path):
-    with wave.open(path) as recording:
-        channels, rate = recording.getnchannels(), recording.getframerate()
-        samples = array.array("h", recording.readframes(recording.getnframes()))
-    peaks = {}
-    for i, value in enumerate(samples[::channels]):  # the first channel
-        span = i * 200 // rate
-        peaks[span] = max(peaks.get(span, 0), abs(value) / 32768)
-    return sum(1 for peak in peaks.values() if 0.005 < peak < 0.99) / 200
 
 
 def sound_runs(tool, path):

@@ -16,11 +16,14 @@ exit_code.exe (built with the tests, named by CONTARELLO_EXIT_CODE), never
 from the Unix status: the server kills a finished process that has not gone
 within about half a second, and a busy machine gets 137."""
 
+import array
 import os
 import re
 import shutil
 import subprocess
+import wave
 
+from . import desktop
 from .report import skip_missing
 
 
@@ -31,8 +34,9 @@ def runner():
     return runner
 
 
-def started():
-    return bool(os.environ.get("WINEPREFIX"))
+def prefix(session):
+    """The session's Wine prefix, once start has made it."""
+    return session.wine_prefix
 
 
 def start(session):
@@ -43,12 +47,12 @@ def start(session):
     os.environ.pop("TMPDIR", None)
     runtime_wine = f"/run/user/{os.getuid()}/wine"
     made_runtime_wine = not os.path.isdir(runtime_wine)
-    prefix = session.path("wine")
+    folder = session.path("wine")
     # No menu entries in the desktop's menus for what an installer adds, no
     # offer to fetch .NET or a browser engine. Sound goes through the test's
     # own sound server or nowhere: ALSA's driver would only fill the log with
     # the sound cards it cannot find.
-    os.environ.update(WINEPREFIX=prefix, WINEDEBUG="-all", WINEARCH="win64",
+    os.environ.update(WINEPREFIX=folder, WINEDEBUG="-all", WINEARCH="win64",
                       WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d;winealsa.drv=d")
     # Qt reads QT_* variables, but Wine drops them all and passes WINEQT_* on
     # as QT_*. Qt Test writes through the debugger channel on Windows unless
@@ -56,7 +60,8 @@ def start(session):
     for name in [n for n in os.environ if n.startswith("QT_")]:
         os.environ["WINE" + name] = os.environ[name]
     os.environ["WINEQT_FORCE_STDERR_LOGGING"] = "1"
-    session.on_close.insert(0, lambda: stop(prefix, runtime_wine if made_runtime_wine else None))
+    session.wine_prefix = folder
+    session.on_close.insert(0, lambda: stop(folder, runtime_wine if made_runtime_wine else None))
     with session.log("wineboot.log") as log:
         if subprocess.run(["wineboot", "-i"], stdout=log, stderr=log).returncode != 0:
             raise RuntimeError("wineboot failed: " + open(session.path("wineboot.log"), errors="replace").read()[-500:])
@@ -111,3 +116,52 @@ def unix_path(windows_path):
 
 def windows_path(unix_path):
     return subprocess.run(["winepath", "-w", unix_path], capture_output=True, text=True).stdout.strip()
+
+
+class System:
+    """A Windows program (.exe) under Wine, in the session's own prefix and
+    under a window manager: without one, Wine keeps its windows' stacking and
+    keyboard to itself."""
+
+    has_console = False  # a Windows program always has its desktop
+    serves_accessibility = False  # Wine serves no AT-SPI: controls by their places
+
+    @staticmethod
+    def prepare(session):
+        """Made before the program starts, and not in the time its window is given."""
+        if not prefix(session):
+            start(session)
+        if not session.window_manager:
+            session.start_wm("openbox")
+
+    @staticmethod
+    def command(binary, *arguments):
+        return command(binary, *arguments)
+
+    @staticmethod
+    def exit_code(status, output):
+        return reported_exit_code(output)
+
+    @staticmethod
+    def focus(window_id):
+        """Wine takes the keyboard from a window only when the window manager
+        activates another. Keys sent the moment its window is activated again
+        can be lost: a window that has the keyboard keeps it untouched."""
+        if desktop.focused() != window_id:
+            desktop.xdotool("windowactivate", window_id)
+
+    @staticmethod
+    def seconds_heard(path):
+        """Wine's player, starved on a busy machine, breaks off and fills the
+        break, and the stream's end, with zero bytes, which the clips' 8-bit
+        unsigned samples sound as full-scale DC (seen at load 6 on two cores,
+        in 30 ms bursts). Neither is the program's or what Windows plays, so
+        the 5 ms spans that sound below full scale are counted."""
+        with wave.open(path) as recording:
+            channels, rate = recording.getnchannels(), recording.getframerate()
+            samples = array.array("h", recording.readframes(recording.getnframes()))
+        peaks = {}
+        for i, value in enumerate(samples[::channels]):  # the first channel
+            span = i * 200 // rate
+            peaks[span] = max(peaks.get(span, 0), abs(value) / 32768)
+        return sum(1 for peak in peaks.values() if 0.005 < peak < 0.99) / 200

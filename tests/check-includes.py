@@ -65,15 +65,29 @@ for node in sorted(graph):
         visit(node, [])
 
 # The rooms where a file may ask which system it is for: platform/ (the code),
-# cmake/ (flags), windows/ and linux/ (installation), and each system's own
-# tests. Anywhere else, a branch quietly means "the other system" to a third.
+# cmake/ (flags), windows/ and linux/ (installation), each system's own
+# tests, the harness's choice of system and its Wine, and any file named for
+# its system (startup_windows.py). Anywhere else, a branch quietly means "the
+# other system" to a third.
 system_rooms = ("platform", "cmake", "windows", "linux", os.path.join("tests", "windows"),
                 os.path.join("tests", "linux"))
+system_files = (os.path.join("harness", "system.py"), os.path.join("harness", "wine.py"),
+                os.path.join("tests", "check-includes.py"))  # (its own patterns)
 system_names = (r"Q_OS_\w+|_WIN32|_WIN64|WIN32|__linux__|__linux|__gnu_linux__|__unix__|__unix|__APPLE__"
                 r"|__MACH__|__MINGW32__|__MINGW64__|__CYGWIN__|__ANDROID__|__EMSCRIPTEN__|__FreeBSD__")
 cpp_branch = re.compile(r"^\s*#\s*(?:if|ifdef|ifndef|elif)\b.*\b(?:" + system_names + r")\b")
 cmake_names = r"WIN32|APPLE|UNIX|LINUX|MINGW|MSVC|CYGWIN|ANDROID|EMSCRIPTEN|CMAKE_SYSTEM_NAME|CMAKE_HOST_\w+"
+python_branch = re.compile(r"""^(?!\s*#).*(?:\.exe["']|WINEPREFIX|sys\.platform|os\.name\b|platform\.system\()""")
 cmake_branch = re.compile(r"(?i:^\s*(?:if|elseif|while)\s*\().*\b(?:" + cmake_names + r")\b|\$<PLATFORM_ID")
+def python_script(path):
+    try:
+        with open(path, "rb") as f:
+            first = f.readline()
+    except OSError:
+        return False
+    return first.startswith(b"#!") and b"python" in first
+
+
 branches = []
 for folder, dirs, names in os.walk(root):
     relative = os.path.relpath(folder, root)
@@ -83,20 +97,25 @@ for folder, dirs, names in os.walk(root):
         dirs[:] = []
         continue
     for name in names:
+        path = os.path.normpath(os.path.join(relative, name))
+        if path in system_files or os.path.splitext(name)[0].endswith(("_windows", "_linux")):
+            continue
         if name.endswith((".cpp", ".h", ".c")):
             pattern = cpp_branch
         elif name == "CMakeLists.txt" or name.endswith(".cmake"):
             pattern = cmake_branch
+        elif name.endswith(".py") or python_script(os.path.join(root, path)):
+            pattern = python_branch
         else:
             continue
-        path = os.path.normpath(os.path.join(relative, name))
         with open(os.path.join(root, path), encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 if pattern.search(line):
                     branches.append(f"{path}:{number}: {line.strip()}")
 
 for line in branches:
-    print(f"FAIL - a system branch outside platform/, cmake/, windows/, linux/ and tests/<system>/: {line}")
+    print(f"FAIL - a system branch outside platform/, cmake/, linux/, windows/, tests/<system>/, "
+          f"harness/system.py, harness/wine.py and files named for their system: {line}")
 for line in upward:
     print(f"FAIL - upward: {line}")
 for line in cycles:

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
-from harness import program, report, sound  # noqa: E402
+from harness import program, report, sound, system  # noqa: E402
 from harness.desktop import key, shot, type_keys, wait_gone, wait_window, window  # noqa: E402
 from harness.program import BOX_TITLE, EXERCISE_TITLE, VERDICT_TITLE  # noqa: E402
 from harness.report import near  # noqa: E402
@@ -62,7 +62,7 @@ def console_checks(s, r):
 
 
 def heard(s, app, name):
-    return sound.seconds_heard(s.path(name + ".wav"), app.under_wine)
+    return app.system.seconds_heard(s.path(name + ".wav"))
 
 
 def test(r):
@@ -70,13 +70,12 @@ def test(r):
     report.needs("sox:sox", "soxi:sox", "import:imagemagick")
     with Session() as s:
         s.start_servers()
-        if APP.lower().endswith(".exe"):
-            # Wine keeps its windows' stacking and focus to itself unless a
-            # window manager asks: as on a real desktop, one is there.
-            r.note("(a Windows program under Wine: no console checks; under openbox)")
-            s.start_wm("openbox")
-        else:
+        kind = system.for_program(APP)
+        if kind.has_console:
             console_checks(s, r)
+        else:
+            r.note("(a program with no console: no console checks)")
+        if kind.serves_accessibility:
             # Controls are found as a screen reader finds them.
             s.start_accessibility()
 

@@ -59,7 +59,7 @@ def test(r):
     with Session() as s:
         s.start_servers()
         wine.start(s)
-        programs = os.path.join(os.environ["WINEPREFIX"], "drive_c", "Program Files", "Contarello")
+        programs = os.path.join(wine.prefix(s), "drive_c", "Program Files", "Contarello")
         version = MSI_NAME[len("contarello-"):-len("-x64.msi")]
 
         log = s.path("install.log")
