@@ -6,9 +6,12 @@ found by their accessible names over AT-SPI where the session serves it
 program sets as it goes, by their places in the forms (forms.py) times the
 window's scale."""
 
+import subprocess
+
 from . import desktop, system
 from .forms import Form
 
+EXERCISE_WINDOW = "Contarello - esercizi"
 EXERCISE_TITLE = "^Contarello - esercizi$"
 VERDICT_TITLE = "^Risultato$"
 BOX_TITLE = "^contarello$"  # a message box or the error box, captioned with the program's name
@@ -21,8 +24,6 @@ def place(control):
     """Where a control of the exercise window is, in its client coordinates."""
     return exercise_form.centre(control)
 
-
-EXERCISE_WINDOW = "Contarello - esercizi"
 
 
 class Program:
@@ -57,7 +58,7 @@ class Program:
         records, under Wine, else the process's own."""
         try:
             status = self.process.wait(timeout=seconds)
-        except Exception:
+        except subprocess.TimeoutExpired:
             return None
         return self.system.exit_code(status, self.output())
 
