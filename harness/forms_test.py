@@ -9,6 +9,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
 import forms  # noqa: E402
 
 NESTED = """<?xml version="1.0" encoding="UTF-8"?>
