@@ -38,15 +38,18 @@ class Accessibility:
 
     def find(self, title, name=None, role=None, seconds=30):
         """The one control on show in the window with that accessible name (or,
-        given none, the one of that role), once it is there."""
+        given none, the one of that role: "PUSH_BUTTON", as pyatspi's ROLE_
+        names go; the role's printed name differs between AT-SPI versions),
+        once it is there."""
         showing = self._pyatspi.STATE_SHOWING
+        role = getattr(self._pyatspi, "ROLE_" + role) if role else None
 
         def look():
             window = self.window(title, 0)
             if window is None:
                 return None
             found = [o for o in self._descendants(window)
-                     if (name is None or o.name == name) and (role is None or o.getRoleName() == role)
+                     if (name is None or o.name == name) and (role is None or o.getRole() == role)
                      and o.getState().contains(showing)]
             return found[0] if len(found) == 1 else None
 

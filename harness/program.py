@@ -78,7 +78,7 @@ class Program:
         """Where the verdict window's one button is on the screen (its name
         says what it closes, and changes with the verdict)."""
         if self.accessibility:
-            found = self.accessibility.find("Risultato", role="push button")
+            found = self.accessibility.find("Risultato", role="PUSH_BUTTON")
             if found is None:
                 raise LookupError("no button on show in Risultato over AT-SPI")
             return self.accessibility.centre(found)
