@@ -59,7 +59,11 @@ def test(r):
         # 1.22, wl_keyboard#16 since.)
         r.check("the compositor gives the exercise window the keyboard",
                 until(lambda: re.search(r"wl_keyboard[@#][0-9]+\.enter", log()), 60))
+        # The pointer over the window (weston's output is the X window under
+        # it): once the compositor has told the program, keys reach weston.
         desktop.move_pointer(400, 300)
+        r.check("the pointer enters the exercise window",
+                until(lambda: re.search(r"wl_pointer[@#][0-9]+\.enter", log()), 60))
         recording = sound.Recording(s, "exercise")
         desktop.xdotool("key", "--delay", "60", "alt+a", "1", "2", "alt+o", "3", "0", "alt+o", "4", "2", "alt+v")
         r.check("the verdict window appears with its title", until(lambda: titled("Risultato"), 60))
