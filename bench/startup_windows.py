@@ -31,7 +31,7 @@ with Session() as s:
             env = dict(os.environ, XDISPLAY=os.environ["DISPLAY"], QUIET="1", SHOT="none",
                        OUTDIR=s.path(f"{name}-{round_}"))
             said = subprocess.run([os.path.join(here, "startup.sh"), f"wine {build}/{exe}", title, "1"], env=env,
-                                  capture_output=True, text=True).stdout
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
             found = re.search(r"time-to-window s ([0-9.]+) .*time-to-paint s ([0-9.]+) ", said)
             if found:
                 times[name].append((float(found.group(1)), float(found.group(2))))

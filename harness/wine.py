@@ -110,12 +110,20 @@ def reported_exit_code(text):
     return int(found[-1]) if found else None
 
 
+def output(argv):
+    """What a Wine command prints. Its stderr is never read: the services Wine
+    starts with a command keep that open, and reading it to its end would
+    wait for them."""
+    return subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                          errors="replace").stdout
+
+
 def unix_path(windows_path):
-    return subprocess.run(["winepath", "-u", windows_path], capture_output=True, text=True).stdout.strip()
+    return output(["winepath", "-u", windows_path]).strip()
 
 
 def windows_path(unix_path):
-    return subprocess.run(["winepath", "-w", unix_path], capture_output=True, text=True).stdout.strip()
+    return output(["winepath", "-w", unix_path]).strip()
 
 
 class System:

@@ -28,8 +28,7 @@ UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
 def entries():
     """DisplayVersion of every uninstall entry named Contarello."""
-    listing = subprocess.run(["wine", "reg", "query", UNINSTALL_KEY, "/s"], capture_output=True, text=True,
-                             errors="replace").stdout.replace("\r", "")
+    listing = wine.output(["wine", "reg", "query", UNINSTALL_KEY, "/s"]).replace("\r", "")
     named, versions, key = set(), {}, None
     for line in listing.splitlines():
         if line.startswith("HKEY"):
@@ -44,7 +43,7 @@ def entries():
 def msiexec(*arguments):
     """As school IT types it, printed with the exit code Windows records."""
     report.Report.note("$ msiexec " + " ".join(arguments))
-    said = subprocess.run(wine.command("msiexec", *arguments), capture_output=True, text=True, errors="replace").stdout
+    said = wine.output(wine.command("msiexec", *arguments))
     code = wine.reported_exit_code(said)
     report.Report.note(f"-> exit {code}")
     return code == 0

@@ -9,12 +9,11 @@ property, so the box's value is not asked for (see uia_client.cpp).
 Usage: uia_e2e.py CONTARELLO_EXE UIA_CLIENT_EXE"""
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
-from harness import program, report  # noqa: E402
+from harness import program, report, wine  # noqa: E402
 from harness.desktop import key, type_keys, wait_window  # noqa: E402
 from harness.program import VERDICT_TITLE  # noqa: E402
 from harness.report import until  # noqa: E402
@@ -24,7 +23,7 @@ APP, CLIENT = sys.argv[1], sys.argv[2]
 
 
 def uia(*arguments):
-    said = subprocess.run(["wine", CLIENT, *arguments], capture_output=True, text=True, errors="replace").stdout
+    said = wine.output(["wine", CLIENT, *arguments])
     return said.replace("\r", "").splitlines()
 
 
