@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Windows on the test's X display, acted on as a person would: found by title,
-clicked at a control's place, focused, typed into, photographed. Waits are for
+clicked at a point of the screen, focused, typed into, photographed. Waits are for
 conditions: a window shown or gone, the keyboard focus where it was asked for,
 the pointer where it was sent."""
 
@@ -94,13 +94,6 @@ def click_at(x, y):
     """Clicks at a point of the screen."""
     move_pointer(x, y)
     xdotool("click", "1")
-
-
-def click(window_id, place):
-    """Clicks at place, (x, y) in the window's client coordinates."""
-    focus(window_id)
-    ox, oy = origin(window_id)
-    click_at(ox + place[0], oy + place[1])
 
 
 def type_keys(window_id, text):
