@@ -14,27 +14,29 @@ class Accessibility:
         self._pyatspi = pyatspi
         self.application = application
 
-    def _app(self):
-        for app in self._pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == self.application and app.childCount > 0:
-                return app
-        return None
+    def app(self, seconds=60):
+        """The program on the bus, once it shows a window there."""
+        def look():
+            return next((a for a in self._pyatspi.Registry.getDesktop(0)
+                         if a is not None and a.name == self.application and a.childCount > 0), None)
+
+        return until(look, seconds, 0.05)
 
     def window(self, title, seconds=60):
         """The program's top-level window of that title, once it is on the bus."""
         def look():
-            app = self._app()
+            app = self.app(0)
             return next((w for w in app if w is not None and w.name == title), None) if app else None
 
         return until(look, seconds, 0.05)
 
     @staticmethod
-    def _descendants(obj):
+    def descendants(obj):
         for child in obj:
             if child is None:
                 continue
             yield child
-            yield from Accessibility._descendants(child)
+            yield from Accessibility.descendants(child)
 
     def find(self, title, name=None, role=None, seconds=30):
         """The one control on show in the window with that accessible name (or,
@@ -48,7 +50,7 @@ class Accessibility:
             window = self.window(title, 0)
             if window is None:
                 return None
-            found = [o for o in self._descendants(window)
+            found = [o for o in self.descendants(window)
                      if (name is None or o.name == name) and (role is None or o.getRole() == role)
                      and o.getState().contains(showing)]
             return found[0] if len(found) == 1 else None

@@ -96,6 +96,12 @@ def click_at(x, y):
     xdotool("click", "1")
 
 
+def press(window_id, *keys, delay=40):
+    """Keys pressed into a window that the window manager has activated."""
+    xdotool("windowactivate", "--sync", window_id)
+    xdotool("key", "--delay", delay, *keys)
+
+
 def type_keys(window_id, text):
     focus(window_id)
     xdotool("type", "--delay", "30", text)

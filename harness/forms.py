@@ -5,13 +5,9 @@
 The form gives each control's rectangle in its parent's coordinates; a
 control's place in the window is the sum down from the window, multiplied by
 the scale the window is drawn at. Used where controls cannot be found by
-their accessible names (a Windows program under Wine).
-
-    forms.py centre FORM CONTROL [SCALE]   prints "X Y", client coordinates
-"""
+their accessible names (a Windows program under Wine)."""
 
 import os
-import sys
 import xml.etree.ElementTree as ElementTree
 
 FORMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "forms")
@@ -31,11 +27,15 @@ class Form:
             return None
         return tuple(int(rect.findtext(field)) for field in ("x", "y", "width", "height"))
 
-    def rect(self, control, scale=1.0):
-        """The control's (x, y, width, height) in the window's client area."""
+    def _widget(self, control):
         widget = self._window.find(f".//widget[@name='{control}']")
         if widget is None:
             raise KeyError(f"{self.name}.ui has no control {control}")
+        return widget
+
+    def rect(self, control, scale=1.0):
+        """The control's (x, y, width, height) in the window's client area."""
+        widget = self._widget(control)
         x, y, width, height = self._rect(widget)
         parent = self._parents.get(widget)
         while parent is not None and parent is not self._window:
@@ -48,7 +48,7 @@ class Form:
     def accessible_name(self, control):
         """The name a screen reader reads for the control, where the form fixes
         one; None where the program sets it as it goes."""
-        name = self._window.find(f".//widget[@name='{control}']/property[@name='accessibleName']/string")
+        name = self._widget(control).find("./property[@name='accessibleName']/string")
         return name.text if name is not None else None
 
     def centre(self, control, scale=1.0):
@@ -56,13 +56,3 @@ class Form:
         x, y, width, height = self.rect(control)
         return round((x + width // 2) * scale), round((y + height // 2) * scale)
 
-
-def main(argv):
-    if len(argv) not in (3, 4) or argv[0] != "centre":
-        sys.exit(__doc__)
-    scale = float(argv[3]) if len(argv) == 4 else 1.0
-    print(*Form(argv[1]).centre(argv[2], scale))
-
-
-if __name__ == "__main__":
-    main(sys.argv[1:])

@@ -14,7 +14,7 @@ import signal
 import subprocess
 import tempfile
 
-from . import report
+from . import desktop
 from .report import needs, skip_missing, until
 
 
@@ -184,8 +184,7 @@ class Session:
             bus = self.start_bus("wm-bus", log)
             process = self.spawn(["xfwm4", "--compositor=off", "--sm-client-disable"], log=log,
                                  env={"DBUS_SESSION_BUS_ADDRESS": bus, "NO_AT_BRIDGE": "1"})
-        until(lambda: subprocess.run(["xdotool", "get_desktop"], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL).returncode == 0, 30)
+        until(lambda: desktop.xdotool("get_desktop").returncode == 0, 30)
         self.window_manager = process
         return process
 
@@ -214,5 +213,3 @@ class Session:
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                         "string:ScreenReaderEnabled", "variant:boolean:true"], stdout=subprocess.DEVNULL, check=True)
 
-
-__all__ = ["Session", "report"]

@@ -23,10 +23,9 @@ class Recording:
         self.file = session.path(name + ".wav")
         if os.path.exists(self.file):  # an earlier recording of the name would date this one wrong
             os.remove(self.file)
-        self.process = subprocess.Popen(
+        self.process = session.spawn(
             ["parecord", "--latency-msec=20", f"--rate={RATE}", "--channels=2", "--format=s16le", "-d",
-             "e2e.monitor", "--file-format=wav", self.file], stderr=subprocess.DEVNULL)
-        session.processes.append(self.process)
+             "e2e.monitor", "--file-format=wav", self.file])
         until(lambda: self._size() > HEADER, 20, 0.005)
         size, now = self._size(), time.time()
         # Bytes past the header date back to sample 0.

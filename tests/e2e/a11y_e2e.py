@@ -16,13 +16,15 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import report  # noqa: E402
+from harness.atspi import Accessibility  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 APP = sys.argv[1]
 QUESTION = "sai dirmi il risultato della seguente addizione?"
 events = []
-r = None  # the report, and pyatspi and GLib once the bus is there
-pyatspi = GLib = None
+r = None  # the report, and pyatspi, GLib and the harness's client once the bus is there
+pyatspi = GLib = access = None
+EXERCISE = "Contarello - esercizi"
 
 
 def check(what, ok, detail=""):
@@ -122,7 +124,7 @@ def answer_and_hear(answer, button_caption, spoken, what):
           button and button["name"])
 
 
-def activate_exercise(app):
+def activate_exercise():
     """Activates the exercise window through the window manager, as Alt+Tab
     would, leaving the verdict window as it is (waits for it to appear), until
     the program itself calls the window active."""
@@ -130,7 +132,7 @@ def activate_exercise(app):
                    check=True, stdout=subprocess.DEVNULL)
 
     def active():
-        window = window_named(app, "Contarello - esercizi")
+        window = access.window(EXERCISE, 0)
         return window is not None and window.getState().contains(pyatspi.STATE_ACTIVE)
 
     pump(PATIENCE, active)
@@ -147,47 +149,18 @@ def sentinel(obj, before, digit):
     return shown
 
 
-def window_named(app, name):
-    return next((w for w in app if w.name == name), None)
-
-
-def descendants(obj):
-    for child in obj:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find_app(seconds=2 * PATIENCE):
-    def look():
-        for a in pyatspi.Registry.getDesktop(0):
-            if a is not None and a.name == "contarello":
-                return a
-        return None
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = look()
-        if found is not None and found.childCount > 0:
-            return found
-        pump(0.1)
-    return None
-
-
 def exercises(session):
-    app = find_app()
-    check("the program is on the AT-SPI bus as 'contarello'", app is not None)
-    if app is None:
+    if not check("the program is on the AT-SPI bus as 'contarello'", access.app(2 * PATIENCE) is not None):
         return
-    activate_exercise(app)
+    activate_exercise()
 
     # --- the tree ------------------------------------------------------------
-    main = window_named(app, "Contarello - esercizi")
+    main = access.window(EXERCISE, 0)
     check("the exercise window is a frame", main is not None and main.getRoleName() == "frame",
           main and main.getRoleName())
     check("the exercise window has no description to repeat at each activation",
           main is not None and not main.description, main and main.description)
-    everything = list(descendants(main)) if main else []
+    everything = list(Accessibility.descendants(main)) if main else []
     esci = [o for o in everything if o.name == "Esci dal programma"]
     description = esci[0].description if esci else ""
     check("ESCI's description names every Alt shortcut",
@@ -245,14 +218,14 @@ def exercises(session):
           box and box["name"])
     if answer is not None:
         check("the answer box reads 0 again", text_of(answer) == "0", text_of(answer))
-    verdict = window_named(app, "Risultato")
+    verdict = access.window("Risultato", 0)
     check("Risultato is no longer showing", verdict is None or
           not verdict.getState().contains(pyatspi.STATE_SHOWING))
     # "ESCI" must not sound like leaving the program.
     answer_and_hear("42", "ESCI", "BRAVISSIMO, 42 \u00e8 il risultato giusto !", "42, right")
 
     # --- a division, with the verdict window left open ----------------------
-    activate_exercise(app)
+    activate_exercise()
     keys("alt+d")
     wait_focus("sai dirmi il risultato della seguente divisione?")
     type_text("17")
@@ -263,14 +236,14 @@ def exercises(session):
     wait_focus("17 diviso 5 uguale")
     answer_and_hear("3", "ESCI", "BRAVISSIMO, 3 \u00e8 il risultato giusto ! ed il resto \u00e8 2",
                     "a fresh verdict in the open window, with the remainder")
-    verdict = window_named(app, "Risultato")
-    shown = [o.name for o in descendants(verdict) if o.getRoleName() == "label"
+    verdict = access.window("Risultato", 0)
+    shown = [o.name for o in Accessibility.descendants(verdict) if o.getRoleName() == "label"
              and o.getState().contains(pyatspi.STATE_SHOWING)] if verdict else []
     check("Risultato shows the verdict and the remainder line",
           shown == ["BRAVISSIMO", "3", "\u00e8 il risultato giusto !", "ed il resto \u00e8: 2"], shown)
 
     # --- an Italian keyboard: AltGr types characters, Alt types nothing ------
-    activate_exercise(app)
+    activate_exercise()
     keys("alt+s")
     box = wait_focus("sai dirmi il risultato della seguente sottrazione?")
     if box is not None:
@@ -291,7 +264,7 @@ def exercises(session):
 
 
 def test(report_):
-    global r, pyatspi, GLib
+    global r, pyatspi, GLib, access
     r = report_
     report.needs("openbox:openbox", "setxkbmap:x11-xkb-utils", "dbus-send:dbus")
     if subprocess.run([sys.executable, "-c", "import pyatspi"], capture_output=True).returncode != 0:
@@ -312,7 +285,7 @@ def test(report_):
         # On the bus the session made: imported only now.
         import pyatspi as atspi
         from gi.repository import GLib as glib
-        pyatspi, GLib = atspi, glib
+        pyatspi, GLib, access = atspi, glib, Accessibility()
         for kind in ("object:text-changed:insert", "object:text-changed:delete", "window:activate",
                      "object:state-changed:focused"):
             pyatspi.Registry.registerEventListener(record, kind)

@@ -18,7 +18,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import desktop, report  # noqa: E402
-from harness.desktop import wait_gone, wait_window, xdotool  # noqa: E402
+from harness.desktop import press, wait_gone, wait_window, xdotool  # noqa: E402
 from harness.program import BOX_TITLE, EXERCISE_TITLE, VERDICT_TITLE  # noqa: E402
 from harness.report import until  # noqa: E402
 from harness.session import Session  # noqa: E402
@@ -34,11 +34,6 @@ def settled_shot(pid, window_id, path, reference):
 def matching_shot(pid, window_id, path, reference):
     """A shot that matches the reference, or the last one after 30 seconds."""
     until(lambda: desktop.shot(path, window_id) and desktop.pixels_differing(path, reference) == 0, 30, 0.05)
-
-
-def press(window_id, *keys):
-    xdotool("windowactivate", "--sync", window_id)
-    xdotool("key", "--delay", "40", *keys)
 
 
 def test(r):

@@ -36,11 +36,10 @@ def test(r):
         def runs(name):
             return sound.sound_runs(SOUND_RUNS, s.path(name + ".wav"))
 
-        def lengths(name):
-            return " ".join(f"{length:.3f}" for _, length, _ in runs(name))
+        def lengths(found):
+            return " ".join(f"{length:.3f}" for _, length, _ in found)
 
-        def last_length(name):
-            found = runs(name)
+        def last_length(found):
             return found[-1][1] if found else None
 
         app = program.start(s, r, APP)
@@ -102,8 +101,9 @@ def test(r):
         vai()
         sound.sound_done()
         recording.stop(0.1)
-        r.check(f"the verdict after the burst is heard whole ({lengths('after-burst')}s)",
-                near(last_length("after-burst"), RIGHT, 0.12))
+        found = runs("after-burst")
+        r.check(f"the verdict after the burst is heard whole ({lengths(found)}s)",
+                near(last_length(found), RIGHT, 0.12))
 
         # A wrong answer corrected at once: its sound is cut, the right one plays whole.
         recording = sound.Recording(s, "corrected")
@@ -115,7 +115,7 @@ def test(r):
         vai()
         sound.sound_done()
         recording.stop(0.1)
-        length = last_length("corrected")
+        length = last_length(runs("corrected"))
         r.check(f"a wrong answer corrected at once ends in the whole success sound ({_f(length)} s)",
                 length is not None and RIGHT - 0.08 <= length <= RIGHT + WRONG + 0.1)
 
@@ -130,8 +130,9 @@ def test(r):
             vai()
             sound.sound_done()  # its 0.15 s of silence after each sound lets the recording tell them apart
         recording.stop(0.3)
-        whole = [length for _, length, _ in runs("restart") if near(length, RIGHT, 0.12)]
-        r.check(f"after the server came back, 8 of 8 verdicts are heard whole (heard: {lengths('restart') or 'nothing'})",
+        found = runs("restart")
+        whole = [length for _, length, _ in found if near(length, RIGHT, 0.12)]
+        r.check(f"after the server came back, 8 of 8 verdicts are heard whole (heard: {lengths(found) or 'nothing'})",
                 len(whole) == 8)
 
         # 50 verdicts in a row, wrong and right in turn, each heard whole.

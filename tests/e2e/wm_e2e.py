@@ -17,7 +17,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import desktop, program, report  # noqa: E402
-from harness.desktop import wait_gone, wait_window, window, xdotool  # noqa: E402
+from harness.desktop import press, wait_gone, wait_window, window, xdotool  # noqa: E402
 from harness.program import BOX_TITLE, EXERCISE_TITLE, VERDICT_TITLE, place  # noqa: E402
 from harness.report import until  # noqa: E402
 from harness.session import Session  # noqa: E402
@@ -36,11 +36,6 @@ def outer(window_id):
     found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
     left, right, top, bottom = (int(v) for v in found.groups()) if found else (0, 0, 0, 0)
     return x - left, y - top, w + left + right, h + top + bottom, top
-
-
-def press(window_id, *keys, delay=80):
-    xdotool("windowactivate", "--sync", window_id)
-    xdotool("key", "--delay", delay, *keys)
 
 
 def test(r):
@@ -78,10 +73,10 @@ def test(r):
 
         # Enter presses the focused button; here "Cancella", reached by Tab, with keypad Enter.
         px, py = place("firstBox")
-        press(main, "alt+a", "5")
+        press(main, "alt+a", "5", delay=80)
         r.check("Alt+A shows the first number box",
                 until(lambda: desktop.colour_at(main, px, py) == "#FFFFFF", 30))
-        press(main, "Tab", "KP_Enter")
+        press(main, "Tab", "KP_Enter", delay=80)
         r.check("keypad Enter on the focused Cancella clears the exercise",
                 until(lambda: desktop.colour_at(main, px, py) == "#FFB7B7", 30))
 
@@ -91,7 +86,7 @@ def test(r):
         def becomes_active(window_id):
             return until(lambda: desktop.active() == window_id, 30, 0.05)
 
-        press(main, "alt+a", "2", "alt+o", "3", "alt+o", "5", "alt+v")
+        press(main, "alt+a", "2", "alt+o", "3", "alt+o", "5", "alt+v", delay=80)
         verdict = wait_window(VERDICT_TITLE, 60)
         r.check("5 to 2 + 3 opens Risultato", verdict)
         if verdict:
@@ -103,7 +98,7 @@ def test(r):
         r.check("the keyboard goes back to the exercise window", becomes_active(main))
 
         # Not kept above the exercise window: the child can bring that to the front.
-        press(main, "alt+v")
+        press(main, "alt+v", delay=80)
         verdict = wait_window(VERDICT_TITLE, 60)
 
         def on_top():
@@ -125,7 +120,7 @@ def test(r):
         # of its frame is wrong, and a box centred by that stood 80 px right
         # and 26 px low).
         for attempt in range(1, 5):
-            press(main, "alt+a", "x", "alt+o")
+            press(main, "alt+a", "x", "alt+o", delay=80)
             box = wait_window(BOX_TITLE, 60)
             if not r.check(f"OK on a number that is no number opens a message box ({attempt})", box):
                 break
