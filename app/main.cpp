@@ -7,9 +7,11 @@
 #include "toolkit/application.h"
 #include "toolkit/formsetup.h"
 #include "toolkit/placement.h"
+#include "toolkit/scaling.h"
 #include "verdictwindow.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +47,16 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
     std::_Exit(1);
 }
 
+bool hasOption(int argc, char *argv[], const char *option)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    return false;
+}
+
 // What any desktop program answers from a console, without opening a screen.
-// Anything else on the command line is ignored: the program takes no options.
+// Anything else on the command line but --lim is ignored.
 bool answeredFromConsole(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -55,9 +65,15 @@ bool answeredFromConsole(int argc, char *argv[])
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Uso: contarello [--help | --version]\n"
+            std::printf("Uso: contarello [--lim | --help | --version]\n"
                         "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
-                        "Si apre una finestra; il programma non legge altri argomenti.\n");
+                        "\n"
+                        "  --lim      per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
+                        "             schermo e un tastierino per scrivere i numeri toccando\n"
+                        "  --help     mostra questo aiuto\n"
+                        "  --version  mostra la versione\n"
+                        "\n"
+                        "Su uno schermo tattile il tastierino compare anche senza --lim.\n");
             return true;
         }
     }
@@ -77,7 +93,9 @@ int main(int argc, char *argv[])
 
     platform::preferUtf8Locale();
 
-    // The program takes no arguments: Qt sees only its name.
+    const bool lim = hasOption(argc, argv, "--lim");
+
+    // Qt sees only the program's name: no option of Qt's applies here.
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     qtHandler = qInstallMessageHandler(holdStartupMessage);
@@ -96,6 +114,15 @@ int main(int argc, char *argv[])
     toolkit::initApplication(app);
 
     ExerciseWindow exercise;
+    // At the board: a keypad to type by touch, and every window as large as
+    // the screen holds the exercise window; on a touch screen, the keypad.
+    exercise.showKeypad(lim || toolkit::hasTouchScreen());
+    if (lim) {
+        const double factor = toolkit::fillingScale(
+            exercise.size(), exercise.screen()->availableGeometry(), toolkit::frameAllowance());
+        toolkit::scaleForm(&exercise, factor);
+        toolkit::setFormScale(factor);
+    }
     VerdictWindow verdict;
     exercise.setVerdictWindow(&verdict);
 

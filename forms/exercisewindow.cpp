@@ -13,7 +13,10 @@
 #include "ui_exercisewindow.h"
 #include "verdictwindow.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 const QColor kWhite(255, 255, 255);
@@ -43,8 +46,9 @@ ExerciseWindow::ExerciseWindow(QWidget *parent)
       answer_(ui->answerDisplay, ui->answerEntry)
 {
     toolkit::finishForm(this);
-    // Through QIcon the logo's "@2x" drawing is used on high-density screens.
-    ui->logo->setPixmap(QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(ui->logo->size()));
+    drawLogo();
+    // Drawn again at a new size (a scaled form), not stretched.
+    ui->logo->installEventFilter(this);
     // The headings under the selectors come from the operation table.
     toolkit::AutoSizeLabel *const headings[]
         = {ui->additionHeading, ui->subtractionHeading, ui->multiplicationHeading, ui->divisionHeading};
@@ -65,9 +69,85 @@ ExerciseWindow::ExerciseWindow(QWidget *parent)
     toolkit::connectClick(ui->vaiButton, this, &ExerciseWindow::checkAnswer);
     toolkit::connectClick(ui->esciButton, this, &ExerciseWindow::quit);
     toolkit::connectClick(ui->cancellaButton, this, &ExerciseWindow::clearExercise);
+
+    for (QPushButton *key : ui->keypad->findChildren<QPushButton *>()) {
+        // The delete key's caption is an arrow; it hands on Backspace.
+        const QChar typed = key == ui->deleteKey ? QChar(u'\b') : key->text().at(0);
+        toolkit::connectClick(key, this, [this, typed] { pressKeypadKey(typed); });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateKeypad(); });
+    classicWidth_ = width();
+    updateKeypad();
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::drawLogo()
+{
+    // Through QIcon the logo's "@2x" drawing is used on high-density screens
+    // and in a form drawn larger.
+    const QSize size = ui->logo->size();
+    QPixmap logo = QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(size);
+    // QIcon never draws a picture beyond its largest drawing.
+    if (logo.deviceIndependentSize().toSize().width() < size.width()) {
+        const qreal ratio = logo.devicePixelRatio();
+        logo = logo.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        logo.setDevicePixelRatio(ratio);
+    }
+    ui->logo->setPixmap(logo);
+}
+
+bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->logo && event->type() == QEvent::Resize)
+        drawLogo();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ExerciseWindow::showKeypad(bool shown)
+{
+    ui->keypad->setVisible(shown);
+    // As wide again on its right as the gap on its left.
+    const int gap = ui->keypad->x() - classicWidth_;
+    resize(shown ? ui->keypad->geometry().right() + 1 + gap : classicWidth_, height());
+}
+
+bool ExerciseWindow::keypadShown() const
+{
+    return ui->keypad->isVisibleTo(this);
+}
+
+QWidget *ExerciseWindow::focusedEntry() const
+{
+    // The window's own focus, kept while another window is active: a tap
+    // here while the verdict is on show types into the answer as before.
+    QWidget *focused = focusWidget();
+    for (QWidget *entry : {ui->firstEntry, ui->secondEntry, ui->answerEntry})
+        if (focused == entry && entry->isVisible())
+            return entry;
+    return nullptr;
+}
+
+void ExerciseWindow::updateKeypad()
+{
+    ui->keypad->setEnabled(focusedEntry() != nullptr);
+}
+
+void ExerciseWindow::pressKeypadKey(QChar key)
+{
+    QWidget *entry = focusedEntry();
+    if (!entry)
+        return;
+    // The same key event a keyboard would send, so that the box applies every
+    // rule of its own as for a typed key.
+    const int code = key == u'\b' ? Qt::Key_Backspace
+        : key == u'-'             ? Qt::Key_Minus
+                                  : Qt::Key_0 + key.digitValue();
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(entry, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(key));
+    QApplication::sendEvent(entry, &release);
+}
 
 void ExerciseWindow::showStep(Step step)
 {
@@ -111,6 +191,7 @@ void ExerciseWindow::clearExercise()
         field->reset();
     setPanelColour(ui->firstBox, kWhite);
     setPanelColour(ui->secondBox, kWhite);
+    updateKeypad();
 }
 
 void ExerciseWindow::startExercise(const core::Operation &op)
@@ -124,6 +205,7 @@ void ExerciseWindow::startExercise(const core::Operation &op)
     ui->firstEntry->setAccessibleName(QString::fromStdString(core::boxName(core::Box::First, op, {}, {})));
     showStep(Step::First);
     ui->firstEntry->setFocus();
+    updateKeypad();
 }
 
 void ExerciseWindow::chooseAddition()
@@ -160,6 +242,7 @@ void ExerciseWindow::advance(QFrame *confirmed, Step step, QWidget *next)
     setPanelColour(confirmed, kSilver);
     showStep(step);
     next->setFocus();
+    updateKeypad();
 }
 
 void ExerciseWindow::confirmFirst()

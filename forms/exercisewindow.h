@@ -40,6 +40,14 @@ public:
 
     void clearExercise();
 
+    // The keypad beside the exercise, for a touch screen with no keyboard in
+    // reach; the window widens to hold it. Hidden, the window is the classic one.
+    void showKeypad(bool shown);
+    bool keypadShown() const;
+    // A keypad key: its character goes to the focused number box as if typed
+    // there; with no number box focused it does nothing.
+    void pressKeypadKey(QChar key);
+
     void chooseAddition();
     void chooseSubtraction();
     void chooseMultiplication();
@@ -49,7 +57,11 @@ public:
     void checkAnswer();
     void quit();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void drawLogo();
     // Where an exercise stands, in order: which of its controls are shown.
     enum class Step { Idle, First, Second, Answer };
     void showStep(Step step);
@@ -60,6 +72,10 @@ private:
     // After an "OK": the confirmed box turns silver, the next step shows and
     // its entry takes the focus.
     void advance(QFrame *confirmed, Step step, QWidget *next);
+    // The number box entry that has this window's focus, if any.
+    QWidget *focusedEntry() const;
+    // The keypad's keys work only while a number box has the focus.
+    void updateKeypad();
 
     const std::unique_ptr<Ui::ExerciseWindow> ui;
     NumberBox first_;
@@ -67,4 +83,5 @@ private:
     NumberBox answer_;
     core::Exercise exercise_;
     VerdictWindow *verdict_ = nullptr;
+    int classicWidth_ = 0;
 };

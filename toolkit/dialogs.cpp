@@ -3,9 +3,14 @@
 
 #include "core/shell_text.h"
 #include "placement.h"
+#include "scaling.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <cmath>
 
 namespace toolkit {
 
@@ -41,6 +46,19 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setTextFormat(Qt::PlainText);
+    // At the forms' scale, the text and the button as large as theirs.
+    if (const double factor = formScale(); factor != 1.0) {
+        box.setFont(scaledFont(box.font(), factor));
+        if (icon == QMessageBox::Critical) {
+            const int side
+                = int(std::lround(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize) * factor));
+            box.setIconPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(side, side));
+        }
+        if (QLayout *layout = box.layout()) {
+            layout->setContentsMargins(layout->contentsMargins() * factor);
+            layout->setSpacing(int(std::lround(layout->spacing() * factor)));
+        }
+    }
     box.exec();
 }
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "connect.h"
 #include "labels.h"
+#include "scaling.h"
 
 #include <QFontMetrics>
 #include <QVariant>
@@ -25,6 +26,7 @@ void finishForm(QWidget *form)
     for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>())
         if (label->isVisibleTo(form))
             label->fit();
+    scaleForm(form, formScale());
     clickShortcutsAtOnce(form);
     pressFocusedButtonsOnEnter(form);
 }

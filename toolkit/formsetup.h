@@ -8,7 +8,8 @@ class QWidget;
 namespace toolkit {
 
 // Completes a window built from a form: fonts get the pixel sizes its widgets
-// carry in their "pixelSize" property, then every label on show fits its text.
+// carry in their "pixelSize" property, then every label on show fits its text,
+// and the whole form takes the forms' scale (scaling.h).
 void finishForm(QWidget *form);
 
 // Loads every font a window uses, ahead of its first use.

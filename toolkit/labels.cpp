@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <cmath>
+
 namespace toolkit {
 
 void AutoSizeLabel::setCaption(const QString &text)
@@ -19,6 +21,12 @@ void AutoSizeLabel::fit()
 {
     fitted_ = true;
     resizeToText();
+}
+
+void AutoSizeLabel::refit()
+{
+    if (fitted_)
+        resizeToText();
 }
 
 void AutoSizeLabel::resizeToText()
@@ -48,6 +56,12 @@ void DisplayLabel::resizeToText()
     const int right = geometry().right();
     const QSize size = sizeHint();
     setGeometry(right - size.width() + 1, y(), size.width(), size.height());
+}
+
+void DisplayLabel::scaleFormSize(double factor)
+{
+    oneLineHeight_ = int(std::lround(oneLineHeight_ * factor));
+    wrapWidth_ = int(std::lround(wrapWidth_ * factor));
 }
 
 QString DisplayLabel::tail() const

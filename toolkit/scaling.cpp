@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scaling.h"
+
+#include "labels.h"
+
+#include <QFrame>
+#include <QInputDevice>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+namespace {
+double currentScale = 1.0;
+
+int scaled(int value, double factor)
+{
+    return int(std::lround(value * factor));
+}
+
+// Both edges scaled, so that neighbours that touched still touch.
+QRect scaled(const QRect &r, double factor)
+{
+    const int left = scaled(r.x(), factor), top = scaled(r.y(), factor);
+    return {left, top, scaled(r.x() + r.width(), factor) - left, scaled(r.y() + r.height(), factor) - top};
+}
+
+void scaleFont(QWidget *w, double factor)
+{
+    w->setFont(scaledFont(w->font(), factor));
+}
+} // namespace
+
+QFont scaledFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, scaled(font.pixelSize(), factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+void scaleForm(QWidget *form, double factor)
+{
+    if (factor == 1.0)
+        return;
+    // The form's font first: a control that sets none of its own inherits it.
+    scaleFont(form, factor);
+    const auto widgets = form->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        w->setGeometry(scaled(w->geometry(), factor));
+        if (w->testAttribute(Qt::WA_SetFont))
+            scaleFont(w, factor);
+        if (auto *frame = qobject_cast<QFrame *>(w); frame && frame->frameShape() != QFrame::NoFrame) {
+            frame->setLineWidth(std::max(1, scaled(frame->lineWidth(), factor)));
+            frame->setMidLineWidth(scaled(frame->midLineWidth(), factor));
+        }
+        if (auto *display = qobject_cast<DisplayLabel *>(w))
+            display->scaleFormSize(factor);
+    }
+    form->resize(scaled(QRect(QPoint(), form->size()), factor).size());
+    // Labels that already fit their text fit it again in the larger font.
+    for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>())
+        label->refit();
+}
+
+void setFormScale(double factor)
+{
+    currentScale = factor;
+}
+
+double formScale()
+{
+    return currentScale;
+}
+
+double fillingScale(QSize client, const QRect &available, const QMargins &frame)
+{
+    if (client.isEmpty())
+        return 1.0;
+    // One pixel to spare each way: rounding each edge can add one.
+    const double across = double(available.width() - frame.left() - frame.right() - 1) / client.width();
+    const double down = double(available.height() - frame.top() - frame.bottom() - 1) / client.height();
+    const double factor = std::min(across, down);
+    return std::max(1.0, factor);
+}
+
+QMargins frameAllowance()
+{
+    // Title bars of the desktops in schools (Xfce, openbox, KDE, GNOME's
+    // client-side ones, Windows) are under 48 pixels, borders under 8.
+    return {8, 48, 8, 8};
+}
+
+bool hasTouchScreen()
+{
+    const auto devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(),
+        [](const QInputDevice *d) { return d->type() == QInputDevice::DeviceType::TouchScreen; });
+}
+
+} // namespace toolkit

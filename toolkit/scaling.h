@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Forms drawn larger, as the classic toolkit scales a form: every position,
+// size, font and frame width times one factor, so that text and frames are
+// drawn at the new size instead of a small picture being stretched.
+
+#include <QFont>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace toolkit {
+
+// The font times factor, in pixels or points as it is given.
+QFont scaledFont(QFont font, double factor);
+
+// Scales a built form, its own size included, by factor.
+void scaleForm(QWidget *form, double factor);
+
+// The factor every form finished from now on (finishForm) and every message
+// box is drawn at; 1 until set.
+void setFormScale(double factor);
+double formScale();
+
+// The largest factor at which a window of client size, with frame around it,
+// still fits inside available; never below 1.
+double fillingScale(QSize client, const QRect &available, const QMargins &frame);
+
+// A frame that the usual window managers' frames fit in, for a window not yet
+// framed.
+QMargins frameAllowance();
+
+// Whether the machine has a touch screen among its input devices.
+bool hasTouchScreen();
+
+} // namespace toolkit
