@@ -57,6 +57,51 @@ def origin(window_id):
     return geometry(window_id)[:2]
 
 
+def frame(window_id):
+    """The outer rectangle of a window as the window manager framed it, and
+    its title bar's height: x y w h t. (xdotool's window position counts the
+    frame's border twice.)"""
+    x, y, w, h = geometry(window_id)
+    extents = _run("xprop", "-id", str(window_id), "_NET_FRAME_EXTENTS").stdout
+    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
+    left, right, top, bottom = (int(v) for v in found.groups()) if found else (0, 0, 0, 0)
+    return x - left, y - top, w + left + right, h + top + bottom, top
+
+
+def settled_frame(window_id, seconds=30):
+    """The window's frame once framed and read twice alike (on a busy machine
+    the frame extents come late, and the program may still be moving it)."""
+    seen = [None]
+
+    def at_rest():
+        now = frame(window_id)
+        rest = now == seen[0] and now[4] > 0
+        seen[0] = now
+        return rest
+
+    until(at_rest, seconds, 0.05)
+    return seen[0]
+
+
+def workarea():
+    """The part of the screen the window manager leaves to windows: x y w h."""
+    found = re.findall(r"\d+", _run("xprop", "-root", "_NET_WORKAREA").stdout.partition("=")[2])
+    if len(found) >= 4:
+        return tuple(int(v) for v in found[:4])
+    return (0, 0, *(int(v) for v in xdotool("getdisplaygeometry").stdout.split()))
+
+
+def colour_box(path, colour):
+    """Where the pixels of one colour (#RRGGBB) lie in a picture: x y w h of
+    the smallest rectangle holding them all, or None."""
+    answer = _run("convert", path, "-fill", "black", "+opaque", colour, "-format", "%@", "info:").stdout
+    found = re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", answer.strip())
+    if not found:
+        return None
+    w, h, x, y = (int(v) for v in found.groups())
+    return (x, y, w, h) if w > 1 and h > 1 else None
+
+
 def focused():
     answer = xdotool("getwindowfocus").stdout.strip()
     return int(answer) if answer.isdigit() else None

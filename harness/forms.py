@@ -45,6 +45,10 @@ class Form:
             parent = self._parents.get(parent)
         return tuple(round(v * scale) for v in (x, y, width, height))
 
+    def size(self):
+        """The window's client size as the form gives it."""
+        return self._rect(self._window)[2:]
+
     def accessible_name(self, control):
         """The name a screen reader reads for the control, where the form fixes
         one; None where the program sets it as it goes."""

@@ -20,6 +20,14 @@ exercise_form = Form("exercisewindow")
 verdict_form = Form("verdictwindow")
 
 
+def lim_size():
+    """The exercise window's client size with its keypad, before scaling: the
+    keypad as far from the right edge as from the classic window's."""
+    width, height = exercise_form.size()
+    x, _, w, _ = exercise_form.rect("keypad")
+    return x + w + (x - width), height
+
+
 def place(control):
     """Where a control of the exercise window is, in its client coordinates."""
     return exercise_form.centre(control)

@@ -3,9 +3,11 @@
 """The real program as a screen reader meets it: its own Xvfb with openbox, a
 private session bus, the AT-SPI bus launcher and registry, and a pyatspi
 client that reads the tree and listens for events while keys are typed: four
-exercises done by keys alone on an Italian keyboard.
+exercises done by keys alone on an Italian keyboard. With --lim, the same
+with the keypad on show: its keys are read by their names and never take the
+keyboard focus, which moves as without them.
 
-Usage: a11y_e2e.py CONTARELLO_BINARY (Debian's own Python, where
+Usage: a11y_e2e.py CONTARELLO_BINARY [--lim] (Debian's own Python, where
 python3-pyatspi lives)"""
 
 import os
@@ -20,6 +22,8 @@ from harness.atspi import Accessibility  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 APP = sys.argv[1]
+OPTIONS = sys.argv[2:]
+KEYPAD = ["7", "8", "9", "4", "5", "6", "1", "2", "3", "meno", "0", "togli l'ultima cifra"]
 QUESTION = "sai dirmi il risultato della seguente addizione?"
 events = []
 r = None  # the report, and pyatspi, GLib and the harness's client once the bus is there
@@ -171,6 +175,15 @@ def exercises(session):
     underscores = [o.name for o in everything if o.name and set(o.name) == {"_"}]
     check("the column rule is not read as underscores", not underscores, underscores)
     check("the column rule is a separator", any(o.getRoleName() == "separator" for o in everything))
+    keys_on_show = [o for o in everything if o.getRoleName() == "push button" and o.name in KEYPAD
+                    and o.getState().contains(pyatspi.STATE_SHOWING)]
+    if "--lim" in OPTIONS:
+        check("the keypad's keys are push buttons read by their names",
+              [o.name for o in keys_on_show] == KEYPAD, [o.name for o in keys_on_show])
+        check("no keypad key can take the keyboard focus",
+              not any(o.getState().contains(pyatspi.STATE_FOCUSABLE) for o in keys_on_show))
+    else:
+        check("no keypad without --lim", not keys_on_show, [o.name for o in keys_on_show])
 
     # --- an addition, typed and erased -----------------------------------
     keys("alt+a")
@@ -181,6 +194,15 @@ def exercises(session):
         return
     first = box["source"]
     check("the first box reads its number: 0", text_of(first) == "0", text_of(first))
+    # Tab's round from the first box: "Cancella", "ESCI", the first box again.
+    round_ = []
+    for _ in range(3):
+        before = focused()
+        keys("Tab")
+        pump(PATIENCE, lambda: focused() is not before)
+        round_.append(focused()["name"] if focused() else None)
+    check("Tab goes round Cancella, ESCI and the first box, and nothing else",
+          round_ == ["Cancella l'esercizio", "Esci dal programma", box["name"]], round_)
     since = len(events)
     type_text("12")
     pump(PATIENCE, lambda: text_of(first) == "12")
@@ -289,7 +311,7 @@ def test(report_):
         for kind in ("object:text-changed:insert", "object:text-changed:delete", "window:activate",
                      "object:state-changed:focused"):
             pyatspi.Registry.registerEventListener(record, kind)
-        program = s.spawn([APP], log="app.log")
+        program = s.spawn([APP, *OPTIONS], log="app.log")
         failures = r.failures
         exercises(s)
         program.terminate()

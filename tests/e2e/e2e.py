@@ -41,6 +41,8 @@ def console_checks(s, r):
         answer = subprocess.run([APP, option], env=no_display, capture_output=True, text=True)
         r.check(f"{option} without a display: exit code 0 (got {answer.returncode}), an answer on stdout, "
                 "nothing on stderr", answer.returncode == 0 and answer.stdout and not answer.stderr)
+        if option == "--help":
+            r.check("--help tells of --lim", re.search(r"^  --lim ", answer.stdout, re.MULTILINE))
     r.check("--version names the program and its version",
             re.fullmatch(r"contarello [0-9]+\.[0-9]+\.[0-9]+\n", answer.stdout))
     # A console without a login session has no XDG_RUNTIME_DIR, and a fresh

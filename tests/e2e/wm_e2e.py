@@ -26,18 +26,6 @@ APP = sys.argv[1]
 WM = sys.argv[2] if len(sys.argv) > 2 else "openbox"
 
 
-def outer(window_id):
-    """The outer rectangle of a window as the window manager framed it, and
-    its title bar's height: x y w h t. (xdotool's window position counts the
-    frame's border twice.)"""
-    x, y, w, h = desktop.geometry(window_id)
-    extents = subprocess.run(["xprop", "-id", str(window_id), "_NET_FRAME_EXTENTS"],
-                             capture_output=True, text=True).stdout
-    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
-    left, right, top, bottom = (int(v) for v in found.groups()) if found else (0, 0, 0, 0)
-    return x - left, y - top, w + left + right, h + top + bottom, top
-
-
 def test(r):
     report.needs(f"{WM}:{WM}", "xprop:x11-utils", "xwininfo:x11-utils", "import:imagemagick")
     with Session() as s:
@@ -57,7 +45,7 @@ def test(r):
             seen = [None]
 
             def at_rest():
-                now = outer(window_id)
+                now = desktop.frame(window_id)
                 rest = now == seen[0] and is_centred(*now)
                 seen[0] = now
                 return rest

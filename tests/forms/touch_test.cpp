@@ -31,9 +31,8 @@ void tap(QWidget *widget)
 // The keypad key that types c ('\b': the one that deletes).
 const char *keyFor(QChar c)
 {
-    static const char *const digits[]
-        = {"digitKey0", "digitKey1", "digitKey2", "digitKey3", "digitKey4", "digitKey5", "digitKey6",
-            "digitKey7", "digitKey8", "digitKey9"};
+    static const char *const digits[] = {"digitKey0", "digitKey1", "digitKey2", "digitKey3", "digitKey4",
+        "digitKey5", "digitKey6", "digitKey7", "digitKey8", "digitKey9"};
     if (c == u'-')
         return "minusKey";
     if (c == u'\b')
@@ -75,16 +74,31 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("remainder");
-        QTest::newRow("12 + 30 = 42") << QByteArray("additionButton") << "12" << "30" << "42" << "BRAVISSIMO"
+        QTest::newRow("12 + 30 = 42") << QByteArray("additionButton") << "12"
+                                      << "30"
+                                      << "42"
+                                      << "BRAVISSIMO"
                                       << "";
         // A slip mended with the delete key, and a negative answer.
-        QTest::newRow("12 - 30 = -18") << QByteArray("subtractionButton") << "12" << "30" << "-19\b8"
-                                       << "BRAVISSIMO" << "";
-        QTest::newRow("6 x 7 = 41, wrong") << QByteArray("multiplicationButton") << "6" << "7" << "41"
-                                           << "ATTENZIONE" << "";
-        QTest::newRow("17 : 5 = 3 remainder 2")
-            << QByteArray("divisionButton") << "17" << "5" << "3" << "BRAVISSIMO" << "ed il resto \u00e8: 2";
-        QTest::newRow("-8 x -3 = 24") << QByteArray("multiplicationButton") << "-8" << "-3" << "24" << "BRAVISSIMO"
+        QTest::newRow("12 - 30 = -18") << QByteArray("subtractionButton") << "12"
+                                       << "30"
+                                       << "-19\b8"
+                                       << "BRAVISSIMO"
+                                       << "";
+        QTest::newRow("6 x 7 = 41, wrong") << QByteArray("multiplicationButton") << "6"
+                                           << "7"
+                                           << "41"
+                                           << "ATTENZIONE"
+                                           << "";
+        QTest::newRow("17 : 5 = 3 remainder 2") << QByteArray("divisionButton") << "17"
+                                                << "5"
+                                                << "3"
+                                                << "BRAVISSIMO"
+                                                << "ed il resto \u00e8: 2";
+        QTest::newRow("-8 x -3 = 24") << QByteArray("multiplicationButton") << "-8"
+                                      << "-3"
+                                      << "24"
+                                      << "BRAVISSIMO"
                                       << "";
     }
 
@@ -316,7 +330,8 @@ private slots:
     // A screen smaller than the window keeps the classic size.
     void neverShrinks()
     {
-        QCOMPARE(toolkit::fillingScale(QSize(799, 366), QRect(0, 0, 640, 480), toolkit::frameAllowance()), 1.0);
+        QCOMPARE(
+            toolkit::fillingScale(QSize(799, 366), QRect(0, 0, 640, 480), toolkit::frameAllowance()), 1.0);
     }
 
     // A message takes the forms' scale too.
@@ -331,10 +346,10 @@ private slots:
         const QRect plain = watcher.seen[0].frame, big = watcher.seen[1].frame;
         QVERIFY2(big.width() >= 2 * plain.width() && big.height() >= 2 * plain.height(),
             qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
-                    .arg(big.width())
-                    .arg(big.height())
-                    .arg(plain.width())
-                    .arg(plain.height())));
+                           .arg(big.width())
+                           .arg(big.height())
+                           .arg(plain.width())
+                           .arg(plain.height())));
     }
 };
 

@@ -28,6 +28,7 @@ quiet_valid() { # the validator passes and says no warning or error
 }
 
 check "desktop entry validates" quiet_valid desktop-file-validate "$source/resources/desktop/$id.desktop"
+check "desktop entry offers Contarello per la LIM" bash -c "grep -qx 'Name=Contarello per la LIM' '$source/resources/desktop/$id.desktop' && grep -qx 'Exec=contarello --lim' '$source/resources/desktop/$id.desktop'"
 check "AppStream metainfo validates, pedantic" quiet_valid appstreamcli validate --pedantic --no-net "$source/resources/desktop/$id.metainfo.xml"
 
 expected=(bin/contarello "lib/$(gcc -print-multiarch)/contarello/contarello_sound.so" share/applications/$id.desktop

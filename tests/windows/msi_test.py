@@ -85,6 +85,11 @@ def test(r):
                 all(os.path.isfile(os.path.join(programs, f)) for f in (
                     "contarello_sound.dll", "Qt6Widgets.dll", "platforms/qwindows.dll", "fonts/ComicNeue-Regular.otf")))
         r.check("a Start-menu entry named Contarello", os.path.isfile(entry))
+        lim_entry = os.path.join(os.path.dirname(entry), "Contarello per la LIM.lnk")
+        with open(lim_entry, "rb") if os.path.isfile(lim_entry) else open(os.devnull, "rb") as f:
+            arguments = f.read()
+        # A shortcut keeps its arguments as UTF-16.
+        r.check("a second entry, Contarello per la LIM, starts it with --lim", "--lim".encode("utf-16-le") in arguments)
         found = entries()
         r.check(f"one uninstall entry, version {version}: {' '.join(found)}", found == [version])
 
@@ -117,7 +122,7 @@ def test(r):
         left = [os.path.join(d, f) for d, _, fs in os.walk(programs) for f in fs] + (
             [programs] if os.path.exists(programs) else [])
         r.check(f"nothing is left under Program Files: {' '.join(left[:5]) or 'nothing'}", not left)
-        r.check("the Start-menu entry is gone", not os.path.exists(entry))
+        r.check("the Start-menu entries are gone", not os.path.exists(entry) and not os.path.exists(lim_entry))
         found = entries()
         r.check(f"no uninstall entry is left: {' '.join(found)}", not found)
 
