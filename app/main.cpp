@@ -11,7 +11,6 @@
 #include "verdictwindow.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -113,16 +112,9 @@ int main(int argc, char *argv[])
     heldMessages.clear();
     toolkit::initApplication(app);
 
-    ExerciseWindow exercise;
-    // At the board: a keypad to type by touch, and every window as large as
-    // the screen holds the exercise window; on a touch screen, the keypad.
-    exercise.showKeypad(lim || toolkit::hasTouchScreen());
-    if (lim) {
-        const double factor = toolkit::fillingScale(
-            exercise.size(), exercise.screen()->availableGeometry(), toolkit::frameAllowance());
-        toolkit::scaleForm(&exercise, factor);
-        toolkit::setFormScale(factor);
-    }
+    // At the board: a keypad to type by touch, and every window at the scale
+    // that fills the screen with the exercise window; on a touch screen, the keypad.
+    ExerciseWindow exercise({lim || toolkit::hasTouchScreen(), lim});
     VerdictWindow verdict;
     exercise.setVerdictWindow(&verdict);
 

@@ -9,6 +9,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/formsetup.h"
 #include "toolkit/labels.h"
+#include "toolkit/scaling.h"
 #include "toolkit/text.h"
 #include "ui_exercisewindow.h"
 #include "verdictwindow.h"
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 const QColor kWhite(255, 255, 255);
@@ -38,17 +40,24 @@ std::unique_ptr<Ui::ExerciseWindow> setUp(QWidget *form)
 }
 } // namespace
 
-ExerciseWindow::ExerciseWindow(QWidget *parent)
+ExerciseWindow::ExerciseWindow(Layout layout, QWidget *parent)
     : QWidget(parent),
       ui(setUp(this)),
       first_(ui->firstDisplay, ui->firstEntry),
       second_(ui->secondDisplay, ui->secondEntry),
-      answer_(ui->answerDisplay, ui->answerEntry)
+      answer_(ui->answerDisplay, ui->answerEntry),
+      classicWidth_(width())
 {
+    if (layout.fillScreen) {
+        const QSize shown(layout.keypad ? keypadWidth() : width(), height());
+        toolkit::setFormScale(
+            toolkit::fillingScale(shown, screen()->availableGeometry(), toolkit::frameAllowance()));
+    }
+    // Built at the forms' scale: each font set once, at its final size.
     toolkit::finishForm(this);
+    classicWidth_ = width();
+    showKeypad(layout.keypad);
     drawLogo();
-    // Drawn again at a new size (a scaled form), not stretched.
-    ui->logo->installEventFilter(this);
     // The headings under the selectors come from the operation table.
     toolkit::AutoSizeLabel *const headings[]
         = {ui->additionHeading, ui->subtractionHeading, ui->multiplicationHeading, ui->divisionHeading};
@@ -76,7 +85,6 @@ ExerciseWindow::ExerciseWindow(QWidget *parent)
         toolkit::connectClick(key, this, [this, typed] { pressKeypadKey(typed); });
     }
     connect(qApp, &QApplication::focusChanged, this, [this] { updateKeypad(); });
-    classicWidth_ = width();
     updateKeypad();
 }
 
@@ -85,7 +93,7 @@ ExerciseWindow::~ExerciseWindow() = default;
 void ExerciseWindow::drawLogo()
 {
     // Through QIcon the logo's "@2x" drawing is used on high-density screens
-    // and in a form drawn larger.
+    // and, enlarged, in a form drawn larger.
     const QSize size = ui->logo->size();
     QPixmap logo = QIcon(QStringLiteral(":/contarello/logo.gif")).pixmap(size);
     // QIcon never draws a picture beyond its largest drawing.
@@ -97,19 +105,17 @@ void ExerciseWindow::drawLogo()
     ui->logo->setPixmap(logo);
 }
 
-bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
+int ExerciseWindow::keypadWidth() const
 {
-    if (watched == ui->logo && event->type() == QEvent::Resize)
-        drawLogo();
-    return QWidget::eventFilter(watched, event);
+    // As wide again on the keypad's right as the gap on its left.
+    const QRect keypad = ui->keypad->geometry();
+    return keypad.right() + 1 + (keypad.x() - classicWidth_);
 }
 
 void ExerciseWindow::showKeypad(bool shown)
 {
     ui->keypad->setVisible(shown);
-    // As wide again on its right as the gap on its left.
-    const int gap = ui->keypad->x() - classicWidth_;
-    resize(shown ? ui->keypad->geometry().right() + 1 + gap : classicWidth_, height());
+    resize(shown ? keypadWidth() : classicWidth_, height());
 }
 
 bool ExerciseWindow::keypadShown() const

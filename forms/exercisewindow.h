@@ -30,7 +30,16 @@ class ExerciseWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit ExerciseWindow(QWidget *parent = nullptr);
+    // How the window is shown: with the keypad beside the exercise, and as
+    // large as the screen's free area holds it. Filling the screen sets the
+    // forms' scale, which every window and message box built later takes.
+    struct Layout
+    {
+        bool keypad = false;
+        bool fillScreen = false;
+    };
+    explicit ExerciseWindow(Layout layout, QWidget *parent = nullptr);
+    explicit ExerciseWindow(QWidget *parent = nullptr) : ExerciseWindow(Layout(), parent) { }
     ~ExerciseWindow() override;
 
     void setVerdictWindow(VerdictWindow *verdict) { verdict_ = verdict; }
@@ -43,6 +52,8 @@ public:
     // The keypad beside the exercise, for a touch screen with no keyboard in
     // reach; the window widens to hold it. Hidden, the window is the classic one.
     void showKeypad(bool shown);
+    // The window's width with the keypad.
+    int keypadWidth() const;
     bool keypadShown() const;
     // A keypad key: its character goes to the focused number box as if typed
     // there; with no number box focused it does nothing.
@@ -56,9 +67,6 @@ public:
     void confirmSecond();
     void checkAnswer();
     void quit();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void drawLogo();
@@ -83,5 +91,5 @@ private:
     NumberBox answer_;
     core::Exercise exercise_;
     VerdictWindow *verdict_ = nullptr;
-    int classicWidth_ = 0;
+    int classicWidth_;
 };

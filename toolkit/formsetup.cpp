@@ -14,19 +14,20 @@ namespace toolkit {
 void finishForm(QWidget *form)
 {
     // The form first: children inherit whatever of its font they do not set.
+    const double factor = formScale();
     const auto widgets = form->findChildren<QWidget *>();
     for (QWidget *w : QList<QWidget *>{form} + widgets) {
         const QVariant size = w->property("pixelSize");
         if (size.isValid()) {
             QFont font = w->font();
             font.setPixelSize(size.toInt());
-            w->setFont(font);
+            w->setFont(scaledFont(font, factor));
         }
     }
+    scaleGeometry(form, factor);
     for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>())
         if (label->isVisibleTo(form))
             label->fit();
-    scaleForm(form, formScale());
     clickShortcutsAtOnce(form);
     pressFocusedButtonsOnEnter(form);
 }

@@ -7,8 +7,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <cmath>
-
 namespace toolkit {
 
 void AutoSizeLabel::setCaption(const QString &text)
@@ -21,12 +19,6 @@ void AutoSizeLabel::fit()
 {
     fitted_ = true;
     resizeToText();
-}
-
-void AutoSizeLabel::refit()
-{
-    if (fitted_)
-        resizeToText();
 }
 
 void AutoSizeLabel::resizeToText()
@@ -56,12 +48,6 @@ void DisplayLabel::resizeToText()
     const int right = geometry().right();
     const QSize size = sizeHint();
     setGeometry(right - size.width() + 1, y(), size.width(), size.height());
-}
-
-void DisplayLabel::scaleFormSize(double factor)
-{
-    oneLineHeight_ = int(std::lround(oneLineHeight_ * factor));
-    wrapWidth_ = int(std::lround(wrapWidth_ * factor));
 }
 
 QString DisplayLabel::tail() const

@@ -17,8 +17,6 @@ public:
 
     void setCaption(const QString &text);
     void fit();
-    // Fits the text again (after a change of font) if the label fits it already.
-    void refit();
 
     // A label hidden at creation fits its text when it is first shown, so
     // that start-up loads only the fonts the first frame shows.
@@ -57,9 +55,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
-
-    // The form's size for it (one line's height, where lines wrap) times factor.
-    void scaleFormSize(double factor);
 
 protected:
     void resizeToText() override;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scaling.h"
 
-#include "labels.h"
-
 #include <QFrame>
 #include <QInputDevice>
 #include <QWidget>
@@ -26,10 +24,6 @@ QRect scaled(const QRect &r, double factor)
     return {left, top, scaled(r.x() + r.width(), factor) - left, scaled(r.y() + r.height(), factor) - top};
 }
 
-void scaleFont(QWidget *w, double factor)
-{
-    w->setFont(scaledFont(w->font(), factor));
-}
 } // namespace
 
 QFont scaledFont(QFont font, double factor)
@@ -41,28 +35,18 @@ QFont scaledFont(QFont font, double factor)
     return font;
 }
 
-void scaleForm(QWidget *form, double factor)
+void scaleGeometry(QWidget *form, double factor)
 {
     if (factor == 1.0)
         return;
-    // The form's font first: a control that sets none of its own inherits it.
-    scaleFont(form, factor);
-    const auto widgets = form->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
+    for (QWidget *w : form->findChildren<QWidget *>()) {
         w->setGeometry(scaled(w->geometry(), factor));
-        if (w->testAttribute(Qt::WA_SetFont))
-            scaleFont(w, factor);
         if (auto *frame = qobject_cast<QFrame *>(w); frame && frame->frameShape() != QFrame::NoFrame) {
             frame->setLineWidth(std::max(1, scaled(frame->lineWidth(), factor)));
             frame->setMidLineWidth(scaled(frame->midLineWidth(), factor));
         }
-        if (auto *display = qobject_cast<DisplayLabel *>(w))
-            display->scaleFormSize(factor);
     }
     form->resize(scaled(QRect(QPoint(), form->size()), factor).size());
-    // Labels that already fit their text fit it again in the larger font.
-    for (AutoSizeLabel *label : form->findChildren<AutoSizeLabel *>())
-        label->refit();
 }
 
 void setFormScale(double factor)

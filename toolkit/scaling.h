@@ -17,8 +17,9 @@ namespace toolkit {
 // The font times factor, in pixels or points as it is given.
 QFont scaledFont(QFont font, double factor);
 
-// Scales a built form, its own size included, by factor.
-void scaleForm(QWidget *form, double factor);
+// Scales the places and sizes of a built form's controls, its own size and
+// its frames' line widths by factor; its fonts are the caller's.
+void scaleGeometry(QWidget *form, double factor);
 
 // The factor every form finished from now on (finishForm) and every message
 // box is drawn at; 1 until set.

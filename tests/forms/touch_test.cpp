@@ -40,6 +40,13 @@ const char *keyFor(QChar c)
     return digits[c.digitValue()];
 }
 
+// The forms' scale for the windows built while it stands.
+struct FormScale
+{
+    explicit FormScale(double factor) { toolkit::setFormScale(factor); }
+    ~FormScale() { toolkit::setFormScale(1.0); }
+};
+
 struct TouchWindows : Windows
 {
     TouchWindows() { exercise.showKeypad(true); }
@@ -268,8 +275,8 @@ private slots:
     {
         QFETCH(double, factor);
         TouchWindows plain;
+        FormScale scale(factor);
         TouchWindows scaled;
-        toolkit::scaleForm(&scaled.exercise, factor);
         const auto near = [factor](int got, int base) { return std::abs(got - base * factor) <= 1.0; };
         QVERIFY(near(scaled.exercise.width(), plain.exercise.width()));
         QVERIFY(near(scaled.exercise.height(), plain.exercise.height()));
@@ -317,10 +324,10 @@ private slots:
     void fillingTheScreen()
     {
         QFETCH(QRect, available);
-        TouchWindows w;
         const QMargins frame = toolkit::frameAllowance();
-        const double factor = toolkit::fillingScale(w.exercise.size(), available, frame);
-        toolkit::scaleForm(&w.exercise, factor);
+        const double factor = toolkit::fillingScale(TouchWindows().exercise.size(), available, frame);
+        FormScale scale(factor);
+        TouchWindows w;
         const QSize outer = w.exercise.size().grownBy(frame);
         QVERIFY2(outer.width() <= available.width() && outer.height() <= available.height(),
             qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
@@ -339,9 +346,10 @@ private slots:
     {
         DialogWatcher watcher;
         toolkit::ShowMessage(QStringLiteral(" - non \u00e8 un numero"));
-        toolkit::setFormScale(2.5);
-        toolkit::ShowMessage(QStringLiteral(" - non \u00e8 un numero"));
-        toolkit::setFormScale(1.0);
+        {
+            FormScale scale(2.5);
+            toolkit::ShowMessage(QStringLiteral(" - non \u00e8 un numero"));
+        }
         QCOMPARE(watcher.seen.size(), 2);
         const QRect plain = watcher.seen[0].frame, big = watcher.seen[1].frame;
         QVERIFY2(big.width() >= 2 * plain.width() && big.height() >= 2 * plain.height(),
