@@ -118,11 +118,6 @@ void ExerciseWindow::showKeypad(bool shown)
     resize(shown ? keypadWidth() : classicWidth_, height());
 }
 
-bool ExerciseWindow::keypadShown() const
-{
-    return ui->keypad->isVisibleTo(this);
-}
-
 QWidget *ExerciseWindow::focusedEntry() const
 {
     // The window's own focus, kept while another window is active: a tap

@@ -54,7 +54,6 @@ public:
     void showKeypad(bool shown);
     // The window's width with the keypad.
     int keypadWidth() const;
-    bool keypadShown() const;
     // A keypad key: its character goes to the focused number box as if typed
     // there; with no number box focused it does nothing.
     void pressKeypadKey(QChar key);

@@ -23,7 +23,6 @@ QRect scaled(const QRect &r, double factor)
     const int left = scaled(r.x(), factor), top = scaled(r.y(), factor);
     return {left, top, scaled(r.x() + r.width(), factor) - left, scaled(r.y() + r.height(), factor) - top};
 }
-
 } // namespace
 
 QFont scaledFont(QFont font, double factor)
