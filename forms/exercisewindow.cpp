@@ -84,11 +84,16 @@ ExerciseWindow::ExerciseWindow(Layout layout, QWidget *parent)
         const QChar typed = key == ui->deleteKey ? QChar(u'\b') : key->text().at(0);
         toolkit::connectClick(key, this, [this, typed] { pressKeypadKey(typed); });
     }
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateKeypad(); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { updateKeypad(); });
     updateKeypad();
 }
 
-ExerciseWindow::~ExerciseWindow() = default;
+ExerciseWindow::~ExerciseWindow()
+{
+    // Closing the window moves the focus once more, after this part of the
+    // object is gone and before QObject would end the connection.
+    disconnect(focusWatch_);
+}
 
 void ExerciseWindow::drawLogo()
 {

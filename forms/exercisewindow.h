@@ -91,4 +91,5 @@ private:
     core::Exercise exercise_;
     VerdictWindow *verdict_ = nullptr;
     int classicWidth_;
+    QMetaObject::Connection focusWatch_;
 };
