@@ -179,9 +179,14 @@ class Weston:
 
     def ended(self):
         try:
-            return self.process.wait(timeout=30) == 0
+            status = self.process.wait(timeout=30)
         except Exception:
-            return False
+            status = None
+        if status != 0:
+            # What the program said, without the protocol log.
+            print(f"exit status {status}")
+            print("\n".join(line for line in self.log().splitlines() if not line.startswith("[")))
+        return status == 0
 
 
 def test(r):
