@@ -175,7 +175,8 @@ def exercises(session):
     underscores = [o.name for o in everything if o.name and set(o.name) == {"_"}]
     check("the column rule is not read as underscores", not underscores, underscores)
     check("the column rule is a separator", any(o.getRoleName() == "separator" for o in everything))
-    keys_on_show = [o for o in everything if o.getRoleName() == "push button" and o.name in KEYPAD
+    # (by the role itself: at-spi2-core 2.56 names it "button", 2.46 "push button")
+    keys_on_show = [o for o in everything if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name in KEYPAD
                     and o.getState().contains(pyatspi.STATE_SHOWING)]
     if "--lim" in OPTIONS:
         check("the keypad's keys are push buttons read by their names",

@@ -352,12 +352,12 @@ private slots:
         }
         QCOMPARE(watcher.seen.size(), 2);
         const QRect plain = watcher.seen[0].frame, big = watcher.seen[1].frame;
-        QVERIFY2(big.width() >= 2 * plain.width() && big.height() >= 2 * plain.height(),
-            qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
-                           .arg(big.width())
-                           .arg(big.height())
-                           .arg(plain.width())
-                           .arg(plain.height())));
+        const QString sizes = QStringLiteral("%1 x %2 against %3 x %4")
+                                  .arg(big.width())
+                                  .arg(big.height())
+                                  .arg(plain.width())
+                                  .arg(plain.height());
+        QVERIFY2(big.width() >= 2 * plain.width() && big.height() >= 2 * plain.height(), qPrintable(sizes));
     }
 };
 
