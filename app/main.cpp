@@ -11,6 +11,7 @@
 #include "verdictwindow.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -113,13 +114,19 @@ int main(int argc, char *argv[])
     toolkit::initApplication(app);
 
     // At the board: a keypad to type by touch, and every window at the scale
-    // that fills the screen with the exercise window; on a touch screen, the keypad.
-    ExerciseWindow exercise({lim || toolkit::hasTouchScreen(), lim});
+    // that fills the screen with the exercise window; on a touch screen, the
+    // keypad. In a web page the exercise window is the page, filling it.
+    const bool page = platform::inWebPage();
+    ExerciseWindow exercise({lim || toolkit::hasTouchScreen(), lim || page, page});
     VerdictWindow verdict;
     exercise.setVerdictWindow(&verdict);
 
     toolkit::centreOnScreen(&exercise);
-    exercise.show();
+    toolkit::showWindow(&exercise);
+    // A browser window resized or a tablet turned: the page stays centred.
+    if (page)
+        QObject::connect(exercise.screen(), &QScreen::availableGeometryChanged, &exercise,
+            [&exercise] { toolkit::centreOnScreen(&exercise); });
     toolkit::afterFirstPaint(&exercise, [&exercise, &verdict] {
         toolkit::setApplicationIcon();
         toolkit::warmFonts(&exercise);

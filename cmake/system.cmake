@@ -4,11 +4,13 @@
 # tests/windows/...), and the build picks those files by this name alone.
 if(WIN32)
     set(CONTARELLO_SYSTEM windows)
+elseif(EMSCRIPTEN)
+    set(CONTARELLO_SYSTEM web)
 elseif(LINUX)
     set(CONTARELLO_SYSTEM linux)
 else()
     message(FATAL_ERROR
-        "Contarello builds for Linux and Windows, not for ${CMAKE_SYSTEM_NAME}. A new system needs its own "
+        "Contarello builds for Linux, Windows and the web, not for ${CMAKE_SYSTEM_NAME}. A new system needs its own "
         "platform/startup_<system>.cpp (screen, character set, fonts), platform/soundmodule_<system>.cpp "
         "(the sound module), platform/modulecheck_<system>.cpp (the module check), platform/<system>.cmake, "
         "cmake/<system>.cmake (compiler flags), <system>/CMakeLists.txt (installation) and "

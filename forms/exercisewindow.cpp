@@ -48,10 +48,12 @@ ExerciseWindow::ExerciseWindow(Layout layout, QWidget *parent)
       answer_(ui->answerDisplay, ui->answerEntry),
       classicWidth_(width())
 {
+    if (layout.frameless)
+        setWindowFlag(Qt::FramelessWindowHint);
     if (layout.fillScreen) {
         const QSize shown(layout.keypad ? keypadWidth() : width(), height());
-        toolkit::setFormScale(
-            toolkit::fillingScale(shown, screen()->availableGeometry(), toolkit::frameAllowance()));
+        toolkit::setFormScale(toolkit::fillingScale(
+            shown, screen()->availableGeometry(), layout.frameless ? QMargins() : toolkit::frameAllowance()));
     }
     // Built at the forms' scale: each font set once, at its final size.
     toolkit::finishForm(this);
@@ -121,6 +123,10 @@ void ExerciseWindow::showKeypad(bool shown)
 {
     ui->keypad->setVisible(shown);
     resize(shown ? keypadWidth() : classicWidth_, height());
+    // The keypad is the keyboard: a tapped box must not call up the system's
+    // own on-screen keyboard over the windows (a tablet's browser would).
+    for (toolkit::EntryControl *entry : {ui->firstEntry, ui->secondEntry, ui->answerEntry})
+        entry->useInputMethod(!shown);
 }
 
 QWidget *ExerciseWindow::focusedEntry() const

@@ -37,6 +37,8 @@ public:
     {
         bool keypad = false;
         bool fillScreen = false;
+        // No frame of its own: the window is all a web page shows.
+        bool frameless = false;
     };
     explicit ExerciseWindow(Layout layout, QWidget *parent = nullptr);
     explicit ExerciseWindow(QWidget *parent = nullptr) : ExerciseWindow(Layout(), parent) { }

@@ -35,7 +35,7 @@ void VerdictWindow::showVerdict(core::Verdict verdict)
     if (isMinimized())
         showNormal();
     else
-        show();
+        toolkit::showWindow(this);
     // Drawn here, whether the window was open or not: it paints only once
     // control is back in the event loop, so the old verdict is never seen.
     drawVerdict();

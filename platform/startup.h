@@ -44,4 +44,15 @@ private:
 // the program carries with it, available as this system has them.
 void installFonts();
 
+// Whether the program runs in a web page, whose area is its screen.
+bool inWebPage();
+
+// Whether a handler may wait in a nested event loop (a modal box's exec()):
+// not in a web page, whose handlers must return to the browser.
+bool nestedEventLoops();
+
+// Whether the screen is touched rather than pointed at: qtListsOne (a touch
+// screen among Qt's input devices), unless the system knows better.
+bool touchScreen(bool qtListsOne);
+
 } // namespace platform

@@ -65,12 +65,12 @@ for node in sorted(graph):
         visit(node, [])
 
 # The rooms where a file may ask which system it is for: platform/ (the code),
-# cmake/ (flags), windows/ and linux/ (installation), each system's own
+# cmake/ (flags), windows/, linux/ and web/ (installation), each system's own
 # tests, the harness's choice of system and its Wine, and any file named for
 # its system (startup_windows.py). Anywhere else, a branch quietly means "the
 # other system" to a third.
-system_rooms = ("platform", "cmake", "windows", "linux", os.path.join("tests", "windows"),
-                os.path.join("tests", "linux"))
+system_rooms = ("platform", "cmake", "windows", "linux", "web", os.path.join("tests", "windows"),
+                os.path.join("tests", "linux"), os.path.join("tests", "web"))
 system_files = (os.path.join("harness", "system.py"), os.path.join("harness", "wine.py"),
                 os.path.join("tests", "check-includes.py"))  # (its own patterns)
 system_names = (r"Q_OS_\w+|_WIN32|_WIN64|WIN32|__linux__|__linux|__gnu_linux__|__unix__|__unix|__APPLE__"
@@ -98,7 +98,7 @@ for folder, dirs, names in os.walk(root):
         continue
     for name in names:
         path = os.path.normpath(os.path.join(relative, name))
-        if path in system_files or os.path.splitext(name)[0].endswith(("_windows", "_linux")):
+        if path in system_files or os.path.splitext(name)[0].endswith(("_windows", "_linux", "_web")):
             continue
         if name.endswith((".cpp", ".h", ".c")):
             pattern = cpp_branch
@@ -114,7 +114,7 @@ for folder, dirs, names in os.walk(root):
                     branches.append(f"{path}:{number}: {line.strip()}")
 
 for line in branches:
-    print(f"FAIL - a system branch outside platform/, cmake/, linux/, windows/, tests/<system>/, "
+    print(f"FAIL - a system branch outside platform/, cmake/, linux/, windows/, web/, tests/<system>/, "
           f"harness/system.py, harness/wine.py and files named for their system: {line}")
 for line in upward:
     print(f"FAIL - upward: {line}")

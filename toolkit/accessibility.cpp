@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include "platform/startup.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -170,6 +172,14 @@ void setAccessibleDisplay(QWidget *entry, QLabel *display)
 
 void displayTextChanged(QWidget *entry, int position, const QString &removed, const QString &inserted)
 {
+    // Qt's web platform copies a box's value to the page's mirror of it only
+    // when the caret moves (and says no screen reader listens); a desktop
+    // screen reader would read the move aloud.
+    if (platform::inWebPage()) {
+        QAccessibleTextCursorEvent moved(entry, position + int(inserted.size()));
+        QAccessible::updateAccessibility(&moved);
+        return;
+    }
     if (!QAccessible::isActive()) // no assistive technology listening: skip the work
         return;
     if (removed.isEmpty()) {

@@ -3,6 +3,7 @@
 
 #include "core/shell_text.h"
 #include "placement.h"
+#include "platform/startup.h"
 #include "scaling.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <memory>
 
 namespace toolkit {
 
@@ -43,23 +45,31 @@ public:
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
     // No parent: the box is centred on the screen, not on a window.
-    CentredBox box(icon, applicationTitle(), text, QMessageBox::NoButton);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setTextFormat(Qt::PlainText);
+    auto box = std::make_unique<CentredBox>(icon, applicationTitle(), text, QMessageBox::NoButton);
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setTextFormat(Qt::PlainText);
     // At the forms' scale, the text and the button as large as theirs.
     if (const double factor = formScale(); factor != 1.0) {
-        box.setFont(scaledFont(box.font(), factor));
+        box->setFont(scaledFont(box->font(), factor));
         if (icon == QMessageBox::Critical) {
             const int side
-                = int(std::lround(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize) * factor));
-            box.setIconPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(side, side));
+                = int(std::lround(box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize) * factor));
+            box->setIconPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(side, side));
         }
-        if (QLayout *layout = box.layout()) {
+        if (QLayout *layout = box->layout()) {
             layout->setContentsMargins(layout->contentsMargins() * factor);
             layout->setSpacing(int(std::lround(layout->spacing() * factor)));
         }
     }
-    box.exec();
+    if (platform::nestedEventLoops()) {
+        box->exec();
+        return;
+    }
+    // Where a handler cannot wait for the box (a web page), it is shown modal
+    // and the handler goes on: every caller's next step is only to wait for
+    // the child.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box.release()->open();
 }
 } // namespace
 

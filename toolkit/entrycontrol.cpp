@@ -2,6 +2,7 @@
 #include "entrycontrol.h"
 
 #include "guard.h"
+#include "platform/startup.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,11 +12,15 @@ namespace toolkit {
 EntryControl::EntryControl(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // Input methods (compose, dead keys, on-screen keyboards) talk only to
-    // widgets that say they take text.
-    setAttribute(Qt::WA_InputMethodEnabled);
+    useInputMethod(true);
     // On-screen keyboards offer digits first, yet any character is still taken.
     setInputMethodHints(Qt::ImhPreferNumbers);
+}
+
+void EntryControl::useInputMethod(bool wanted)
+{
+    // Input methods talk only to widgets that say they take text.
+    setAttribute(Qt::WA_InputMethodEnabled, wanted && !platform::inWebPage());
 }
 
 void EntryControl::setKeyHandler(KeyHandler handler)

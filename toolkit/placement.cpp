@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -179,6 +180,14 @@ void centreOnScreen(QWidget *window)
     // them), there is nothing to watch.
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         new CentringWatch(window, screen);
+}
+
+void showWindow(QWidget *window)
+{
+    if (QGuiApplication::styleHints()->showIsFullScreen())
+        window->showNormal();
+    else
+        window->show();
 }
 
 } // namespace toolkit

@@ -13,4 +13,8 @@ namespace toolkit {
 // centred again by its own frame and size, until it stands still centred.
 void centreOnScreen(QWidget *window);
 
+// Shows window as a window, in its normal state, also where the platform
+// shows every plain window full-screen (a web page).
+void showWindow(QWidget *window);
+
 } // namespace toolkit

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scaling.h"
 
+#include "platform/startup.h"
+
 #include <QFrame>
 #include <QInputDevice>
 #include <QWidget>
@@ -79,8 +81,8 @@ QMargins frameAllowance()
 bool hasTouchScreen()
 {
     const auto devices = QInputDevice::devices();
-    return std::any_of(devices.begin(), devices.end(),
-        [](const QInputDevice *d) { return d->type() == QInputDevice::DeviceType::TouchScreen; });
+    return platform::touchScreen(std::any_of(devices.begin(), devices.end(),
+        [](const QInputDevice *d) { return d->type() == QInputDevice::DeviceType::TouchScreen; }));
 }
 
 } // namespace toolkit

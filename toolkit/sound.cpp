@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QLibrary>
 
+#ifdef CONTARELLO_SOUND_BUILT_IN
+extern "C" const ContarelloSoundModule *contarello_sound_module();
+#endif
+
 #include <cstdio>
 
 namespace toolkit {
@@ -28,10 +32,14 @@ SoundPlayer::~SoundPlayer()
 
 QString SoundPlayer::defaultModulePath()
 {
+#ifdef CONTARELLO_SOUND_BUILT_IN
+    return {}; // linked in: no file to find
+#else
     // Only ever next to the program: no absolute path is compiled in, so an
     // installed program never reaches into the folder it was built in.
     return QCoreApplication::applicationDirPath() + QLatin1Char('/')
         + QStringLiteral(CONTARELLO_SOUND_MODULE_FROM_BINDIR);
+#endif
 }
 
 bool SoundPlayer::load(const QString &modulePath)
@@ -39,6 +47,10 @@ bool SoundPlayer::load(const QString &modulePath)
     if (loaded_)
         return backend_ != nullptr;
     loaded_ = true;
+#ifdef CONTARELLO_SOUND_BUILT_IN
+    Q_UNUSED(modulePath);
+    return start(contarello_sound_module());
+#else
     const auto refuse = [&](const QString &why) {
         error_ = modulePath + QStringLiteral(": ") + why;
         std::fprintf(stderr, "contarello: modulo audio inutilizzabile, i suoni restano muti: %s\n",
@@ -62,6 +74,12 @@ bool SoundPlayer::load(const QString &modulePath)
         return refuse(
             QStringLiteral("interface version %1, %2 expected").arg(version).arg(CONTARELLO_SOUND_INTERFACE));
     }
+    return start(module);
+#endif
+}
+
+bool SoundPlayer::start(const ContarelloSoundModule *module)
+{
     std::vector<ContarelloSoundClip> clips;
     for (int id = 1; id <= kSounds; ++id) {
         QFile wav(QStringLiteral(":/contarello/sound%1.wav").arg(id));

@@ -38,6 +38,8 @@ signals:
     void playRequested(int id);
 
 private:
+    bool start(const ContarelloSoundModule *module);
+
     bool loaded_ = false;
     QString error_;
     std::vector<QByteArray> clips_;

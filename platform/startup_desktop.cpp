@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every desktop system answers alike (Linux, Windows); a web page
+// answers otherwise (startup_web.cpp).
+#include "startup.h"
+
+namespace platform {
+
+bool inWebPage()
+{
+    return false;
+}
+
+bool nestedEventLoops()
+{
+    return true;
+}
+
+bool touchScreen(bool qtListsOne)
+{
+    return qtListsOne;
+}
+
+} // namespace platform

@@ -1,0 +1,286 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page, as a browser gets it from a school's server: the site folder
+served on a port of the test's own, opened in Debian's headless Chromium with
+a fresh profile and driven over the DevTools protocol. At the given window
+size it checks that the exercise window fills the page and the verdict opens
+centred over it as a window; whole exercises by clicks and keys (or, with
+"touch", by taps on the keypad alone), right, wrong and a division with its
+remainder, each verdict's words read from Chromium's accessibility tree and
+each sound started through Web Audio (the page's AudioBufferSourceNode is
+watched); a message box; the accessibility tree's buttons and number boxes;
+and, with the server stopped, the page opening again from its offline copy.
+
+Usage: web_e2e.py SITE_FOLDER WIDTHxHEIGHT mouse|touch [ARTIFACTS_FOLDER]"""
+
+import os
+import struct
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+import chromium  # noqa: E402
+from harness import report  # noqa: E402
+from harness.forms import Form  # noqa: E402
+from harness.report import until  # noqa: E402
+
+SITE, SIZE, INPUT = sys.argv[1], sys.argv[2], sys.argv[3]
+ARTIFACTS = sys.argv[4] if len(sys.argv) > 4 else None
+WIDTH, HEIGHT = (int(v) for v in SIZE.split("x"))
+TOUCH = INPUT == "touch"
+REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+exercise_form, verdict_form = Form("exercisewindow"), Form("verdictwindow")
+KEYS = {**{str(d): f"digitKey{d}" for d in range(10)}, "-": "minusKey", "\b": "deleteKey"}
+
+# Watches every sound the page starts: the length of each buffer played.
+WATCH_SOUND = """(() => {
+    window.contarelloHeard = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+        window.contarelloHeard.push({ seconds: this.buffer ? this.buffer.duration : 0,
+                                      state: this.context.state });
+        return start.apply(this, args);
+    };
+})();"""
+# The program's windows in the page: outer box, client box (the canvas), title.
+SHADOW = "[...document.querySelectorAll('#screen, #screen *')].map((e) => e.shadowRoot).find((r) => r)"
+WINDOWS = """(() => {
+    const root = """ + SHADOW + """;
+    if (!root) return [];
+    const box = (e) => { const b = e.getBoundingClientRect(); return [b.x, b.y, b.width, b.height]; };
+    return [...root.querySelectorAll('.qt-window')]
+        .filter((w) => getComputedStyle(w).display !== 'none' && w.getBoundingClientRect().width > 0)
+        .map((w) => ({ frame: box(w), client: box(w.querySelector('canvas')),
+                       title: (w.querySelector('.window-name') || {}).textContent || '' }));
+})()"""
+
+
+def wav_seconds(path):
+    data = open(path, "rb").read()
+    rate = struct.unpack_from("<I", data, 28)[0]  # bytes per second
+    at = 12
+    while at < len(data):
+        chunk, size = data[at:at + 4], struct.unpack_from("<I", data, at + 4)[0]
+        if chunk == b"data":
+            return size / rate
+        at += 8 + size + (size & 1)
+    raise ValueError(path)
+
+
+RIGHT = wav_seconds(os.path.join(REPO, "resources", "sound1.wav"))
+WRONG = wav_seconds(os.path.join(REPO, "resources", "sound2.wav"))
+
+
+class Page:
+    def __init__(self, browser, r):
+        self.b, self.r = browser, r
+
+    def windows(self):
+        return self.b.evaluate(WINDOWS) or []
+
+    def wait_windows(self, count, seconds=60):
+        return until(lambda: len(self.windows()) == count and self.windows(), seconds)
+
+    def exercise(self):
+        return max(self.windows(), key=lambda w: w["client"][2] * w["client"][3])
+
+    def scale(self):
+        x, y, w, h = self.exercise()["client"]
+        return w / (exercise_form.rect("keypad")[0] + exercise_form.rect("keypad")[2] + 8 if self.keypad
+                    else exercise_form.size()[0])
+
+    def press(self, control, form=None, window=None):
+        form = form or exercise_form
+        x, y = (window or self.exercise())["client"][:2]
+        cx, cy = form.centre(control, self.scale())
+        (self.b.tap if TOUCH else self.b.click)(x + cx, y + cy)
+
+    def type(self, text):
+        for char in text:
+            if TOUCH:
+                self.press(KEYS[char])
+            else:
+                self.b.key(char)
+
+    def tree(self):
+        nodes = self.b.call("Accessibility.getFullAXTree")["nodes"]
+        out = []
+        for n in nodes:
+            if n.get("ignored"):
+                continue
+            out.append(((n.get("role") or {}).get("value", ""), (n.get("name") or {}).get("value", ""),
+                        (n.get("value") or {}).get("value", "")))
+        return out
+
+    def buttons(self):
+        return {name for role, name, _ in self.tree() if role == "button"}
+
+    def boxes(self):
+        """Every text box the tree offers: (name, value), the labels' mirrors left out."""
+        return [(name, value) for role, name, value in self.tree() if role == "textbox" and name]
+
+    def texts(self):
+        return " | ".join(f"{role}:{name}={value}" if value else f"{role}:{name}"
+                          for role, name, value in self.tree() if name or value)
+
+
+def load(b, url):
+    b.call("Page.navigate", url=url)
+    return until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true") and
+                 b.evaluate(WINDOWS), 120)
+
+
+def exercise(page, r, operation, first, second, answer, expect):
+    """One exercise from the operation button to the verdict, then closed."""
+    b = page.b
+    heard = len(b.evaluate("window.contarelloHeard"))
+    page.press(operation)
+    for number, ok in ((first, "firstOkButton"), (second, "secondOkButton"), (answer, "vaiButton")):
+        page.type(number)
+        page.press(ok)
+    shown = page.wait_windows(2, 30)
+    r.check(f"{operation} {first} {second} = {answer}: the verdict window opens", shown)
+    if not shown:
+        return
+    verdict = min(page.windows(), key=lambda w: w["client"][2])
+    words = until(lambda: all(w in page.texts() for w in expect) and page.texts(), 30) or page.texts()
+    r.check(f"  its words are read: {', '.join(expect)}", all(w in words for w in expect))
+    seconds = RIGHT if "BRAVISSIMO" in expect else WRONG
+    sounds = until(lambda: b.evaluate("window.contarelloHeard")[heard:], 30)
+    r.check(f"  its sound started ({seconds:.2f} s long): {sounds}",
+            sounds and abs(sounds[-1]["seconds"] - seconds) < 0.01 and sounds[-1]["state"] == "running")
+    page.press("verdictButton", verdict_form, verdict)
+    r.check("  the verdict window closes by its button", page.wait_windows(1, 30))
+
+
+def main():
+    r = report.Report()
+    if not chromium.find():
+        report.skip_missing("chromium (chromium)")
+    if not os.path.exists(os.path.join(SITE, "contarello.wasm")):
+        print(f"no site in {SITE}: scripts/web builds it")
+        return 1
+    work = tempfile.mkdtemp(prefix="web-e2e-")
+    server = chromium.Server(SITE)
+    with open(os.path.join(work, "chromium.log"), "w") as log:
+        b = chromium.Browser(os.path.join(work, "profile"), WIDTH, HEIGHT, log)
+    try:
+        b.open_page()
+        b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
+               mobile=False)
+        if TOUCH:
+            b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=WATCH_SOUND)
+        page = Page(b, r)
+        page.keypad = TOUCH
+        if not r.check(f"the page opens at {SIZE} ({INPUT})", load(b, server.url)):
+            return finish(r, b, work)
+        check_layout(page, r)
+        shoot(b, "exercise")
+        exercise(page, r, "additionButton", "25", "17", "42", ["BRAVISSIMO", "42"])
+        exercise(page, r, "subtractionButton", "12", "30", "-17", ["ATTENZIONE"])
+        exercise(page, r, "divisionButton", "17", "5", "3", ["BRAVISSIMO", "ed il resto è: 2"])
+        check_message(page, r)
+        check_tree(page, r)
+        if TOUCH:
+            focused = b.evaluate("(() => { const a = (" + SHADOW + ").activeElement;"
+                                 " return a ? a.tagName + ':' + (a.getAttribute('inputmode') || a.type || '') : ''; })()")
+            r.check(f"no text input has the focus, so no on-screen keyboard comes up ({focused or 'none'})",
+                    focused in ("", "DIV", "CANVAS"))
+        check_offline(page, r, server)
+    finally:
+        server.stop()
+        b.close()
+    return finish(r, b, work)
+
+
+def check_layout(page, r):
+    w = page.exercise()
+    x, y, cw, ch = w["client"]
+    r.note(f"exercise window: {cw:.0f} x {ch:.0f} at {x:.0f},{y:.0f} in {WIDTH} x {HEIGHT}")
+    r.check("the exercise window lies inside the page", x >= 0 and y >= 0 and x + cw <= WIDTH and y + ch <= HEIGHT)
+    r.check("it takes at least 80% of the page's width or height", cw >= 0.8 * WIDTH or ch >= 0.8 * HEIGHT)
+    r.check("it has no frame of its own", w["frame"] == w["client"])
+    r.check(("the keypad shows" if TOUCH else "no keypad shows") + f" (client {cw:.0f} x {ch:.0f})",
+            abs(cw / ch - (799 if TOUCH else 603) / 366) < 0.02)
+
+
+def check_message(page, r):
+    """A lone "-" is no number: its message box, over the windows, closed by its OK."""
+    page.press("additionButton")
+    page.type("-")
+    page.press("firstOkButton")
+    r.check("a message box opens for a lone '-'", page.wait_windows(2, 30))
+    text = until(lambda: "non è un numero" in page.texts() and page.texts(), 20) or page.texts()
+    r.check("  it says '- non è un numero'", "- non è un numero" in text)
+    box = min(page.windows(), key=lambda w: w["client"][2])
+    ex = page.exercise()
+    r.check("  it is a box over the page, not the whole page",
+            box["frame"][2] < ex["client"][2] and box["frame"][3] < ex["client"][3])
+    shoot(page.b, "message")
+    page.b.key("\r")  # its OK has the focus
+    r.check("  Enter closes it", page.wait_windows(1, 30))
+    page.press("cancellaButton")
+
+
+def check_tree(page, r):
+    page.press("multiplicationButton")
+    page.type("12")
+    page.press("firstOkButton")
+    page.type("3")
+    page.press("secondOkButton")
+    wanted = ["Addizione", "Sottrazione", "Moltiplicazione", "Divisione", "Cancella l'esercizio",
+              "Esci dal programma", "VAI"] + (["7", "meno", "togli l'ultima cifra"] if TOUCH else [])
+    names = until(lambda: all(any(n.startswith(w) for n in page.buttons()) for w in wanted) and page.buttons(),
+                  20) or page.buttons()
+    r.check(f"the buttons are in the accessibility tree by name: {sorted(names)}",
+            all(any(n.startswith(w) for n in names) for w in wanted))
+    boxes = until(lambda: len([b for b in page.boxes() if b[0] and b[1] in ("12", "3")]) == 2 and page.boxes(),
+                  20) or page.boxes()
+    r.check(f"the number boxes are read with their names and values: {boxes}",
+            any(value == "12" and "moltiplicazione" in name for name, value in boxes) and
+            any(value == "3" and "12 per" in name for name, value in boxes))
+    gathered = [value for _, _, value in page.tree() if "123" in value]
+    r.check(f"no hidden field offers everything typed so far ({gathered})", not gathered)
+    page.press("cancellaButton")
+
+
+def check_offline(page, r, server):
+    b = page.b
+    ready = until(lambda: b.evaluate("navigator.serviceWorker && navigator.serviceWorker.controller !== null "
+                                     "|| (navigator.serviceWorker.ready.then(() => false), false)"), 5)
+    if not ready:
+        b.call("Page.reload")
+        until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true") and b.evaluate(WINDOWS), 120)
+    kept = until(lambda: b.evaluate("caches.keys().then(async (k) => k.length ? (await (await caches.open(k[0]))"
+                                    ".keys()).length : 0)"), 60)
+    r.check(f"the page keeps its {kept} files for offline use", kept and kept >= 8)
+    server.stop()
+    b.call("Page.reload")
+    back = until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true") and b.evaluate(WINDOWS), 120)
+    r.check("with the server gone, the page opens again from its offline copy", back)
+    if back:
+        exercise(page, r, "additionButton", "2", "2", "4", ["BRAVISSIMO"])
+
+
+def shoot(b, name):
+    if ARTIFACTS:
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        b.screenshot(os.path.join(ARTIFACTS, f"web-{SIZE}-{INPUT}-{name}.png"))
+
+
+def finish(r, b, work):
+    errors = [e["params"]["exceptionDetails"].get("text") for e in b.events("Runtime.exceptionThrown")]
+    if errors:
+        r.note(f"page errors: {errors}")
+    return r.summary()
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except report.Skip as e:
+        print(e)
+        sys.exit(77)
