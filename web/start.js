@@ -49,6 +49,8 @@ async function start() {
   const screen = document.getElementById('screen');
   try {
     await qtLoad({
+      // The program's name, as on the desktop: every box's caption.
+      thisProgram: 'contarello',
       qt: {
         containerElements: [screen],
         entryFunction: window.contarello_entry,

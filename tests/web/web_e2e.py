@@ -14,6 +14,7 @@ and, with the server stopped, the page opening again from its offline copy.
 Usage: web_e2e.py SITE_FOLDER WIDTHxHEIGHT mouse|touch [ARTIFACTS_FOLDER]"""
 
 import os
+import re
 import struct
 import sys
 import tempfile
@@ -24,6 +25,7 @@ sys.dont_write_bytecode = True
 import chromium  # noqa: E402
 from harness import report  # noqa: E402
 from harness.forms import Form  # noqa: E402
+from harness.program import BOX_TITLE, VERDICT_TITLE  # noqa: E402
 from harness.report import until  # noqa: E402
 
 SITE, SIZE, INPUT = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -144,9 +146,14 @@ def exercise(page, r, operation, first, second, answer, expect):
     r.check(f"{operation} {first} {second} = {answer}: the verdict window opens", shown)
     if not shown:
         return
-    verdict = min(page.windows(), key=lambda w: w["client"][2])
+    # (placed again once its frame is known, as on the desktop)
+    verdict = until(lambda: [w for w in page.windows() if check_centred(page, w)], 10)
+    verdict = verdict[0] if verdict else min(page.windows(), key=lambda w: w["client"][2])
+    r.check(f"  as a window ({verdict['title']}), centred over the exercise window: {verdict['frame']}",
+            check_centred(page, verdict))
     words = until(lambda: all(w in page.texts() for w in expect) and page.texts(), 30) or page.texts()
     r.check(f"  its words are read: {', '.join(expect)}", all(w in words for w in expect))
+    shoot(b, f"verdict-{operation}")
     seconds = RIGHT if "BRAVISSIMO" in expect else WRONG
     sounds = until(lambda: b.evaluate("window.contarelloHeard")[heard:], 30)
     r.check(f"  its sound started ({seconds:.2f} s long): {sounds}",
@@ -190,6 +197,7 @@ def main():
             r.check(f"no text input has the focus, so no on-screen keyboard comes up ({focused or 'none'})",
                     focused in ("", "DIV", "CANVAS"))
         check_offline(page, r, server)
+        check_no_audio(page, r)
     finally:
         server.stop()
         b.close()
@@ -207,6 +215,12 @@ def check_layout(page, r):
             abs(cw / ch - (799 if TOUCH else 603) / 366) < 0.02)
 
 
+def check_centred(page, window):
+    (x, y, w, h), (ex, ey, ew, eh) = window["frame"], page.exercise()["client"]
+    return (re.match(VERDICT_TITLE, window["title"]) and w < ew and h < eh
+            and abs((2 * x + w) - (2 * ex + ew)) <= 4 and abs((2 * y + h) - (2 * ey + eh)) <= 4)
+
+
 def check_message(page, r):
     """A lone "-" is no number: its message box, over the windows, closed by its OK."""
     page.press("additionButton")
@@ -219,6 +233,8 @@ def check_message(page, r):
     ex = page.exercise()
     r.check("  it is a box over the page, not the whole page",
             box["frame"][2] < ex["client"][2] and box["frame"][3] < ex["client"][3])
+    r.check(f"  captioned with the program's name, as on the desktop ({box['title']})",
+            re.match(BOX_TITLE, box["title"]))
     shoot(page.b, "message")
     page.b.key("\r")  # its OK has the focus
     r.check("  Enter closes it", page.wait_windows(1, 30))
@@ -263,6 +279,32 @@ def check_offline(page, r, server):
     r.check("with the server gone, the page opens again from its offline copy", back)
     if back:
         exercise(page, r, "additionButton", "2", "2", "4", ["BRAVISSIMO"])
+
+
+def check_no_audio(page, r):
+    """A browser without Web Audio: the verdicts still come, silent, and the
+    console says why once."""
+    b = page.b
+    b.call("Page.addScriptToEvaluateOnNewDocument",
+           source="delete window.AudioContext; delete window.webkitAudioContext;")
+    b.events("Runtime.consoleAPICalled")
+    b.call("Page.reload")
+    if not r.check("without Web Audio the page opens",
+                   until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true")
+                         and b.evaluate(WINDOWS), 120)):
+        return
+    for _ in range(2):
+        page.press("additionButton")
+        for number, ok in (("1", "firstOkButton"), ("1", "secondOkButton"), ("2", "vaiButton")):
+            page.type(number)
+            page.press(ok)
+        r.check("  a verdict window opens, silent", page.wait_windows(2, 30))
+        page.press("verdictButton", verdict_form, min(page.windows(), key=lambda w: w["client"][2]))
+        page.wait_windows(1, 30)
+    said = [" ".join(str(a.get("value")) for a in e["params"]["args"])
+            for e in b.events("Runtime.consoleAPICalled") if e["params"]["type"] == "warning"]
+    r.check(f"  the console says once why the sounds are silent: {said}",
+            len([w for w in said if "i suoni restano muti" in w]) == 1)
 
 
 def shoot(b, name):
