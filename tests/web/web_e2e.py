@@ -39,10 +39,21 @@ KEYS = {**{str(d): f"digitKey{d}" for d in range(10)}, "-": "minusKey", "\b": "d
 # Watches every sound the page starts: the length of each buffer played.
 WATCH_SOUND = """(() => {
     window.contarelloHeard = [];
+    let last = null;
     const start = AudioBufferSourceNode.prototype.start;
+    const stop = AudioBufferSourceNode.prototype.stop;
+    AudioBufferSourceNode.prototype.stop = function (...args) {
+        this.stoppedAt = this.context.currentTime;
+        return stop.apply(this, args);
+    };
     AudioBufferSourceNode.prototype.start = function (...args) {
+        const now = this.context.currentTime;
+        // Still sounding, unless stopped: a new sound must cut it off.
+        const cut = last && now < last.startedAt + last.buffer.duration;
         window.contarelloHeard.push({ seconds: this.buffer ? this.buffer.duration : 0,
-                                      state: this.context.state });
+                                      state: this.context.state, cut: cut ? last.stoppedAt !== undefined : null });
+        this.startedAt = now;
+        last = this;
         return start.apply(this, args);
     };
 })();"""
@@ -196,6 +207,10 @@ def main():
                                  " return a ? a.tagName + ':' + (a.getAttribute('inputmode') || a.type || '') : ''; })()")
             r.check(f"no text input has the focus, so no on-screen keyboard comes up ({focused or 'none'})",
                     focused in ("", "DIV", "CANVAS"))
+        heard = b.evaluate("window.contarelloHeard")
+        overlapping = [h["cut"] for h in heard if h["cut"] is not None]
+        r.note(f"{len(overlapping)} of {len(heard)} sounds started while the one before still sounded")
+        r.check("each of those cut the one before off", all(overlapping))
         check_offline(page, r, server)
         check_no_audio(page, r)
     finally:
