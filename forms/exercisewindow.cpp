@@ -123,10 +123,6 @@ void ExerciseWindow::showKeypad(bool shown)
 {
     ui->keypad->setVisible(shown);
     resize(shown ? keypadWidth() : classicWidth_, height());
-    // The keypad is the keyboard: a tapped box must not call up the system's
-    // own on-screen keyboard over the windows (a tablet's browser would).
-    for (toolkit::EntryControl *entry : {ui->firstEntry, ui->secondEntry, ui->answerEntry})
-        entry->useInputMethod(!shown);
 }
 
 QWidget *ExerciseWindow::focusedEntry() const

@@ -5,7 +5,10 @@
 // there is a screen, the character set, the fonts. One file per system
 // (startup_linux.cpp, startup_windows.cpp) answers.
 
+#include <functional>
 #include <thread>
+
+class QObject;
 
 namespace platform {
 
@@ -50,6 +53,12 @@ bool inWebPage();
 // Whether a handler may wait in a nested event loop (a modal box's exec()):
 // not in a web page, whose handlers must return to the browser.
 bool nestedEventLoops();
+
+// Runs work once what has been painted is on the screen, unless context is
+// gone by then: on a desktop as soon as control is back in the event loop,
+// the paint having reached the screen as it was done; in a web page after
+// the browser has shown its next frame, which the page's paints wait for.
+void afterPresented(QObject *context, std::function<void()> work);
 
 // Whether the screen is touched rather than pointed at: qtListsOne (a touch
 // screen among Qt's input devices), unless the system knows better.

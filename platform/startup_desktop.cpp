@@ -3,6 +3,8 @@
 // answers otherwise (startup_web.cpp).
 #include "startup.h"
 
+#include <QTimer>
+
 namespace platform {
 
 bool inWebPage()
@@ -13,6 +15,11 @@ bool inWebPage()
 bool nestedEventLoops()
 {
     return true;
+}
+
+void afterPresented(QObject *context, std::function<void()> work)
+{
+    QTimer::singleShot(0, context, std::move(work));
 }
 
 bool touchScreen(bool qtListsOne)

@@ -3,8 +3,12 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QPointer>
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
 
 namespace platform {
 
@@ -38,6 +42,32 @@ bool inWebPage()
 bool nestedEventLoops()
 {
     return false;
+}
+
+namespace {
+struct Presented
+{
+    QPointer<QObject> context;
+    std::function<void()> work;
+};
+} // namespace
+
+void afterPresented(QObject *context, std::function<void()> work)
+{
+    // The page's paints reach the canvas in the browser's next animation
+    // frame; a task queued from that frame runs once it has been shown.
+    emscripten_request_animation_frame(
+        [](double, void *pending) -> EM_BOOL {
+            emscripten_async_call(
+                [](void *p) {
+                    const std::unique_ptr<Presented> presented(static_cast<Presented *>(p));
+                    if (presented->context)
+                        presented->work();
+                },
+                pending, 0);
+            return EM_FALSE;
+        },
+        new Presented{context, std::move(work)});
 }
 
 bool touchScreen(bool)

@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
-#include <QTimer>
 #include <QWidget>
 
 namespace toolkit {
@@ -97,7 +96,7 @@ public:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // After this paint has reached the screen, not in the middle of it.
-            QTimer::singleShot(0, parent(), [work = std::move(work_)] { guard(work); });
+            platform::afterPresented(parent(), [work = std::move(work_)] { guard(work); });
             deleteLater();
         }
         return false;

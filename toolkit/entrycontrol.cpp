@@ -12,15 +12,14 @@ namespace toolkit {
 EntryControl::EntryControl(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    useInputMethod(true);
+    // Input methods (compose, dead keys, on-screen keyboards) talk only to
+    // widgets that say they take text. Not in a web page: there Qt's input
+    // method types through a hidden text field, which a screen reader offers
+    // as one more box holding everything typed and which calls up a
+    // tablet's own keyboard over the windows; plain keys need none.
+    setAttribute(Qt::WA_InputMethodEnabled, !platform::inWebPage());
     // On-screen keyboards offer digits first, yet any character is still taken.
     setInputMethodHints(Qt::ImhPreferNumbers);
-}
-
-void EntryControl::useInputMethod(bool wanted)
-{
-    // Input methods talk only to widgets that say they take text.
-    setAttribute(Qt::WA_InputMethodEnabled, wanted && !platform::inWebPage());
 }
 
 void EntryControl::setKeyHandler(KeyHandler handler)

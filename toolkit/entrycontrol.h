@@ -22,12 +22,6 @@ public:
 
     void setKeyHandler(KeyHandler handler);
 
-    // Whether input methods (compose, dead keys, on-screen keyboards) may
-    // type here; never in a web page, where Qt's input method types through
-    // a hidden text field that a screen reader would offer as one more box,
-    // holding everything typed, and plain keys need none.
-    void useInputMethod(bool wanted);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

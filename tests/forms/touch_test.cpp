@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputMethodQueryEvent>
 #include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
@@ -260,30 +259,6 @@ private slots:
         classic.exercise.showKeypad(false);
         QCOMPARE(classic.exercise.size(), QSize(603, 366));
         QCOMPARE(classic.exercise.grab().toImage(), before);
-    }
-
-    // What a platform's input context asks before it calls up an on-screen
-    // keyboard (a tablet's browser does, over the windows): with the keypad
-    // the focused box takes no input method; without it, it does as before.
-    void keypadKeepsTheOnScreenKeyboardAway_data()
-    {
-        QTest::addColumn<bool>("keypad");
-        QTest::newRow("keypad") << true;
-        QTest::newRow("classic") << false;
-    }
-    void keypadKeepsTheOnScreenKeyboardAway()
-    {
-        QFETCH(bool, keypad);
-        Windows w;
-        w.exercise.showKeypad(keypad);
-        w.exercise.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.exercise));
-        w.exercise.activateWindow();
-        QTest::mouseClick(w.inExercise("additionButton"), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusObject(), w.inExercise("firstEntry"));
-        QInputMethodQueryEvent query(Qt::ImEnabled);
-        QApplication::sendEvent(QApplication::focusObject(), &query);
-        QCOMPARE(query.value(Qt::ImEnabled).toBool(), !keypad);
     }
 
     // Scaled, every control keeps its place and size times the factor, text and
