@@ -15,6 +15,7 @@ Usage: web_e2e.py SITE_FOLDER WIDTHxHEIGHT mouse|touch [ARTIFACTS_FOLDER]"""
 
 import os
 import re
+import shutil
 import struct
 import sys
 import tempfile
@@ -35,6 +36,10 @@ TOUCH = INPUT == "touch"
 REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 exercise_form, verdict_form = Form("exercisewindow"), Form("verdictwindow")
 KEYS = {**{str(d): f"digitKey{d}" for d in range(10)}, "-": "minusKey", "\b": "deleteKey"}
+# The exercise window's width with the keypad: its right edge and the margin
+# left of it, before scaling.
+_kx, _, _kw, _ = exercise_form.rect("keypad")
+KEYPAD_WIDTH = _kx + _kw + 8
 
 # Watches every sound the page starts: the length of each buffer played.
 WATCH_SOUND = """(() => {
@@ -87,8 +92,8 @@ WRONG = wav_seconds(os.path.join(REPO, "resources", "sound2.wav"))
 
 
 class Page:
-    def __init__(self, browser, r):
-        self.b, self.r = browser, r
+    def __init__(self, browser, keypad):
+        self.b, self.keypad = browser, keypad
 
     def windows(self):
         return self.b.evaluate(WINDOWS) or []
@@ -100,9 +105,7 @@ class Page:
         return max(self.windows(), key=lambda w: w["client"][2] * w["client"][3])
 
     def scale(self):
-        x, y, w, h = self.exercise()["client"]
-        return w / (exercise_form.rect("keypad")[0] + exercise_form.rect("keypad")[2] + 8 if self.keypad
-                    else exercise_form.size()[0])
+        return self.exercise()["client"][2] / (KEYPAD_WIDTH if self.keypad else exercise_form.size()[0])
 
     def press(self, control, form=None, window=None):
         form = form or exercise_form
@@ -139,8 +142,12 @@ class Page:
                           for role, name, value in self.tree() if name or value)
 
 
-def load(b, url):
-    b.call("Page.navigate", url=url)
+def load(b, url=None):
+    """Opens url (or the page again) and waits for the program's first window."""
+    if url:
+        b.call("Page.navigate", url=url)
+    else:
+        b.call("Page.reload")
     return until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true") and
                  b.evaluate(WINDOWS), 120)
 
@@ -185,38 +192,42 @@ def main():
     with open(os.path.join(work, "chromium.log"), "w") as log:
         b = chromium.Browser(os.path.join(work, "profile"), WIDTH, HEIGHT, log)
     try:
-        b.open_page()
-        b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
-               mobile=False)
-        if TOUCH:
-            b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        b.call("Page.addScriptToEvaluateOnNewDocument", source=WATCH_SOUND)
-        page = Page(b, r)
-        page.keypad = TOUCH
-        if not r.check(f"the page opens at {SIZE} ({INPUT})", load(b, server.url)):
-            return finish(r, b, work)
-        check_layout(page, r)
-        shoot(b, "exercise")
-        exercise(page, r, "additionButton", "25", "17", "42", ["BRAVISSIMO", "42"])
-        exercise(page, r, "subtractionButton", "12", "30", "-17", ["ATTENZIONE"])
-        exercise(page, r, "divisionButton", "17", "5", "3", ["BRAVISSIMO", "ed il resto è: 2"])
-        check_message(page, r)
-        check_tree(page, r)
-        if TOUCH:
-            focused = b.evaluate("(() => { const a = (" + SHADOW + ").activeElement;"
-                                 " return a ? a.tagName + ':' + (a.getAttribute('inputmode') || a.type || '') : ''; })()")
-            r.check(f"no text input has the focus, so no on-screen keyboard comes up ({focused or 'none'})",
-                    focused in ("", "DIV", "CANVAS"))
-        heard = b.evaluate("window.contarelloHeard")
-        overlapping = [h["cut"] for h in heard if h["cut"] is not None]
-        r.note(f"{len(overlapping)} of {len(heard)} sounds started while the one before still sounded")
-        r.check("each of those cut the one before off", all(overlapping))
-        check_offline(page, r, server)
-        check_no_audio(page, r)
+        return run(b, r, server)
     finally:
         server.stop()
         b.close()
-    return finish(r, b, work)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def run(b, r, server):
+    b.open_page()
+    b.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
+           mobile=False)
+    if TOUCH:
+        b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    b.call("Page.addScriptToEvaluateOnNewDocument", source=WATCH_SOUND)
+    page = Page(b, TOUCH)
+    if not r.check(f"the page opens at {SIZE} ({INPUT})", load(b, server.url)):
+        return finish(r, b)
+    check_layout(page, r)
+    shoot(b, "exercise")
+    exercise(page, r, "additionButton", "25", "17", "42", ["BRAVISSIMO", "42"])
+    exercise(page, r, "subtractionButton", "12", "30", "-17", ["ATTENZIONE"])
+    exercise(page, r, "divisionButton", "17", "5", "3", ["BRAVISSIMO", "ed il resto è: 2"])
+    check_message(page, r)
+    check_tree(page, r)
+    if TOUCH:
+        focused = b.evaluate("(() => { const a = (" + SHADOW + ").activeElement;"
+                             " return a ? a.tagName + ':' + (a.getAttribute('inputmode') || a.type || '') : ''; })()")
+        r.check(f"no text input has the focus, so no on-screen keyboard comes up ({focused or 'none'})",
+                not focused)
+    heard = b.evaluate("window.contarelloHeard")
+    overlapping = [h["cut"] for h in heard if h["cut"] is not None]
+    r.note(f"{len(overlapping)} of {len(heard)} sounds started while the one before still sounded")
+    r.check("each of those cut the one before off", all(overlapping))
+    check_offline(page, r, server)
+    check_no_audio(page, r)
+    return finish(r, b)
 
 
 def check_layout(page, r):
@@ -280,17 +291,15 @@ def check_tree(page, r):
 
 def check_offline(page, r, server):
     b = page.b
-    ready = until(lambda: b.evaluate("navigator.serviceWorker && navigator.serviceWorker.controller !== null "
-                                     "|| (navigator.serviceWorker.ready.then(() => false), false)"), 5)
-    if not ready:
-        b.call("Page.reload")
-        until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true") and b.evaluate(WINDOWS), 120)
+    # A page the service worker did not answer (the first, before it was
+    # installed) is opened once more, so that it does.
+    if not until(lambda: b.evaluate("navigator.serviceWorker.controller !== null"), 5):
+        load(b)
     kept = until(lambda: b.evaluate("caches.keys().then(async (k) => k.length ? (await (await caches.open(k[0]))"
                                     ".keys()).length : 0)"), 60)
     r.check(f"the page keeps its {kept} files for offline use", kept and kept >= 8)
     server.stop()
-    b.call("Page.reload")
-    back = until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true") and b.evaluate(WINDOWS), 120)
+    back = load(b)
     r.check("with the server gone, the page opens again from its offline copy", back)
     if back:
         exercise(page, r, "additionButton", "2", "2", "4", ["BRAVISSIMO"])
@@ -303,10 +312,7 @@ def check_no_audio(page, r):
     b.call("Page.addScriptToEvaluateOnNewDocument",
            source="delete window.AudioContext; delete window.webkitAudioContext;")
     b.events("Runtime.consoleAPICalled")
-    b.call("Page.reload")
-    if not r.check("without Web Audio the page opens",
-                   until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true")
-                         and b.evaluate(WINDOWS), 120)):
+    if not r.check("without Web Audio the page opens", load(b)):
         return
     for _ in range(2):
         page.press("additionButton")
@@ -328,7 +334,7 @@ def shoot(b, name):
         b.screenshot(os.path.join(ARTIFACTS, f"web-{SIZE}-{INPUT}-{name}.png"))
 
 
-def finish(r, b, work):
+def finish(r, b):
     errors = [e["params"]["exceptionDetails"].get("text") for e in b.events("Runtime.exceptionThrown")]
     if errors:
         r.note(f"page errors: {errors}")
