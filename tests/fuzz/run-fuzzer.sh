@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs one fuzz target for a fixed time from the committed seed corpus; new
+# Runs one fuzz target for a fixed time from its seed corpus; new
 # inputs go to a scratch folder. A crash input is kept beside the build and
 # printed so it can be committed to the corpus as a regression case.
 # Usage: run-fuzzer.sh TARGET CORPUS_DIR SECONDS
