@@ -53,6 +53,18 @@ def geometry(window_id):
     return (field["Absolute upper-left X"], field["Absolute upper-left Y"], field["Width"], field["Height"])
 
 
+def first_place(name, seconds=60):
+    """Where the client area of the window titled name stands the moment it is
+    first viewable (read in a tight loop from before it maps): x y, or None."""
+    def viewable():
+        info = _run("xwininfo", "-name", name).stdout
+        if "IsViewable" not in info:
+            return None
+        return tuple(int(re.search(f"Absolute upper-left {axis}:\\s+(-?\\d+)", info).group(1)) for axis in "XY")
+
+    return until(viewable, seconds, 0)
+
+
 def origin(window_id):
     return geometry(window_id)[:2]
 

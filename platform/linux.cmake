@@ -3,6 +3,9 @@ find_package(PkgConfig REQUIRED)
 # Fontconfig, read ahead at start-up (FontWarmup).
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 target_link_libraries(contarello_platform PRIVATE PkgConfig::FONTCONFIG)
+# The X display's window manager, asked for a window's frame before it maps.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(contarello_platform PRIVATE PkgConfig::XCB)
 
 # The sound module plays through libpulse.
 pkg_check_modules(LIBPULSE REQUIRED IMPORTED_TARGET libpulse)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement.h"
 
+#include "platform/frame.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -77,6 +79,10 @@ void moveClientTo(QWidget *window, const QPoint &client, const QMargins &frame)
 {
     if (!window->testAttribute(Qt::WA_WState_Created))
         window->move(client - QPoint(frame.left(), frame.top()));
+    else if (!window->isVisible())
+        // The client area's own place: the window manager keeps it there
+        // when it frames the window.
+        window->setGeometry(QRect(client, window->size()));
     else
         window->move(client - (window->geometry().topLeft() - window->pos()));
 }
@@ -171,7 +177,13 @@ private:
 void centreOnScreen(QWidget *window)
 {
     QScreen *screen = screenFor(window);
-    const QMargins guess = knownFrame();
+    QMargins guess = knownFrame();
+    // The first window: its frame asked for before it is shown, so that it
+    // maps once at its place instead of moving there after its first paint.
+    if (guess.isNull() && !window->isVisible() && platform::frameKnownBeforeShowing()) {
+        window->winId();
+        guess = platform::frameBeforeShowing(window->windowHandle());
+    }
     moveClientTo(window, centredClientOrigin(window, screen, guess), guess);
     // One watch per window: a new centring replaces one still running.
     for (QObject *old : window->findChildren<QObject *>(CentringWatch::name, Qt::FindDirectChildrenOnly))

@@ -9,7 +9,8 @@ namespace toolkit {
 // the screen of the window the child is working in (the primary screen for
 // the first window). The frame is known only once a window has been framed:
 // until then the frame of another of our windows stands in for it (none for
-// the first window), and for up to a second after it is shown the window is
+// the first window, whose frame the window manager is asked for before it
+// is shown, where it can say), and for up to a second after it is shown the window is
 // centred again by its own frame and size, until it stands still centred.
 void centreOnScreen(QWidget *window);
 

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.dont_write_bytecode = True
 from harness import desktop, program, report  # noqa: E402
 from harness.desktop import press, wait_gone, wait_window, window, xdotool  # noqa: E402
-from harness.program import BOX_TITLE, EXERCISE_TITLE, VERDICT_TITLE, place  # noqa: E402
+from harness.program import BOX_TITLE, EXERCISE_TITLE, EXERCISE_WINDOW, VERDICT_TITLE, place  # noqa: E402
 from harness.report import until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -55,9 +55,17 @@ def test(r):
             r.note(f"{name}: frame at {x},{y}, {w} x {h} (title bar {t} px) on a {screen_w} x {screen_h} screen")
             return is_centred(*seen[0])
 
-        app = program.start(s, r, APP)
-        main = app.main
+        # Placed before it is mapped: where it first shows is where it stays.
+        app = program.Program(s, APP)
+        first = desktop.first_place(EXERCISE_WINDOW, 60)
+        main = app.wait_exercise()
+        r.check("the exercise window appears", main)
+        if not main:
+            print(app.output())
+            raise SystemExit(1)
         r.check("the exercise window is centred by its frame", centred(main, "exercise window"))
+        r.note(f"exercise window: first shown at {first}, at rest at {desktop.origin(main)}")
+        r.check("the exercise window first shows where it stays", first == desktop.origin(main))
 
         # Enter presses the focused button; here "Cancella", reached by Tab, with keypad Enter.
         px, py = place("firstBox")
@@ -75,10 +83,12 @@ def test(r):
             return until(lambda: desktop.active() == window_id, 30, 0.05)
 
         press(main, "alt+a", "2", "alt+o", "3", "alt+o", "5", "alt+v", delay=80)
+        first = desktop.first_place("Risultato", 60)
         verdict = wait_window(VERDICT_TITLE, 60)
         r.check("5 to 2 + 3 opens Risultato", verdict)
         if verdict:
             r.check("the verdict window is centred by its frame", centred(verdict, "verdict window"))
+            r.check("the verdict window first shows where it stays", first == desktop.origin(verdict))
         r.check("the verdict window takes the keyboard", becomes_active(verdict))
         xdotool("key", "Return")
         wait_gone(VERDICT_TITLE)
