@@ -122,9 +122,11 @@ class Browser:
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, char):
-        named = {"\r": ("Enter", "Enter", 13), "\b": ("Backspace", "Backspace", 8), "-": ("-", "Minus", 189)}
-        key, code, vk = named.get(char) or (char, f"Digit{char}", ord(char))
-        text = {"\r": "\r", "\b": ""}.get(char, char)
+        named = {"\r": ("Enter", "Enter", 13), "\b": ("Backspace", "Backspace", 8), "\t": ("Tab", "Tab", 9),
+                 "-": ("-", "Minus", 189)}
+        letter = (char, f"Key{char.upper()}", ord(char.upper())) if char.isalpha() else None
+        key, code, vk = named.get(char) or letter or (char, f"Digit{char}", ord(char))
+        text = {"\r": "\r", "\b": "", "\t": ""}.get(char, char)
         self.call("Input.dispatchKeyEvent", type="keyDown", key=key, code=code, windowsVirtualKeyCode=vk,
                   text=text, unmodifiedText=text)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=vk)

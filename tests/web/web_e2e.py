@@ -215,6 +215,7 @@ def run(b, r, server):
     exercise(page, r, "subtractionButton", "12", "30", "-17", ["ATTENZIONE"])
     exercise(page, r, "divisionButton", "17", "5", "3", ["BRAVISSIMO", "ed il resto è: 2"])
     check_message(page, r)
+    check_errors(page, r)
     check_tree(page, r)
     if TOUCH:
         focused = b.evaluate("(() => { const a = (" + SHADOW + ").activeElement;"
@@ -265,6 +266,48 @@ def check_message(page, r):
     page.b.key("\r")  # its OK has the focus
     r.check("  Enter closes it", page.wait_windows(1, 30))
     page.press("cancellaButton")
+
+
+ERRORS = [
+    # (what, the operation, the keys from its first box to VAI, the box's text)
+    ("a division by zero", "divisionButton", ["7", "firstOkButton", "0", "secondOkButton", "1"],
+     "Division by zero."),
+    ("an overflow", "additionButton", ["2147483647", "firstOkButton", "1", "secondOkButton", "0"],
+     "Integer overflow."),
+    # The first operand changed after its OK: VAI converts it unchecked.
+    ("a conversion of an unchecked text", "additionButton",
+     ["12", "firstOkButton", "30", "secondOkButton", "42", "\t", "\t", "\t", "b"],
+     "'12b' is not a valid integer value."),
+]
+
+
+def check_errors(page, r):
+    """Each error a handler lets escape opens the error box over the page, as
+    on the desktop; closed by Enter, the program goes on as before."""
+    for what, operation, steps, text in ERRORS:
+        page.press(operation)
+        for step in steps:
+            if step.endswith("Button"):
+                page.press(step)
+            elif step in ("\t", "b"):
+                page.b.key(step)
+            else:
+                page.type(step)
+        page.press("vaiButton")
+        opened = page.wait_windows(2, 30)
+        r.check(f"{what} opens the error box", opened)
+        if not opened:
+            continue
+        said = until(lambda: text in page.texts() and page.texts(), 20) or page.texts()
+        r.check(f"  it says {text!r}", text in said)
+        box = min(page.windows(), key=lambda w: w["client"][2])
+        ex = page.exercise()
+        r.check(f"  a box over the page, captioned with the program's name ({box['title']})",
+                re.match(BOX_TITLE, box["title"]) and box["frame"][2] < ex["client"][2])
+        shoot(page.b, f"error-{operation}")
+        page.b.key("\r")  # its OK has the focus
+        r.check("  Enter closes it", page.wait_windows(1, 30))
+        exercise(page, r, "additionButton", "2", "3", "5", ["BRAVISSIMO", "5"])
 
 
 def check_tree(page, r):
