@@ -147,6 +147,16 @@ def move_pointer(x, y):
     until(lambda: xdotool("getmouselocation").stdout.startswith(f"x:{x} y:{y} "), 10)
 
 
+def pointer_in_step(width, height):
+    """Brings a nested compositor's pointer (weston's X11 backend) where the X
+    pointer is. weston moves its pointer by the X pointer's steps from a start
+    of its own, held inside its output, so the two can stand hundreds of
+    pixels apart (seen 500 px at 1920x1080) until both are pushed against
+    two opposite corners of a screen of that size."""
+    move_pointer(width - 1, height - 1)
+    move_pointer(0, 0)
+
+
 def click_at(x, y):
     """Clicks at a point of the screen."""
     move_pointer(x, y)

@@ -119,12 +119,7 @@ class Weston:
                                     "WAYLAND_DEBUG": "client"})
         self.shots = 0
         self.main = until(lambda: self.box(EXERCISE_PINK), 60) and self.exercise_box()
-        # weston's X11 backend moves its own pointer by the X pointer's steps
-        # from its own start, held inside the output: until both have been
-        # pushed against two opposite corners, a tap lands elsewhere (seen
-        # 500 px off at 1920x1080).
-        desktop.move_pointer(SCREEN_W - 1, SCREEN_H - 1)
-        desktop.move_pointer(0, 0)
+        desktop.pointer_in_step(SCREEN_W, SCREEN_H)
 
     def box(self, colour):
         self.shots += 1

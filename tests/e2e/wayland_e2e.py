@@ -61,6 +61,7 @@ def test(r):
                 until(lambda: re.search(r"wl_keyboard[@#][0-9]+\.enter", log()), 60))
         # The pointer over the window (weston's output is the X window under
         # it): once the compositor has told the program, keys reach weston.
+        desktop.pointer_in_step(800, 600)  # weston's output
         desktop.move_pointer(400, 300)
         r.check("the pointer enters the exercise window",
                 until(lambda: re.search(r"wl_pointer[@#][0-9]+\.enter", log()), 60))
