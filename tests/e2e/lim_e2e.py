@@ -95,7 +95,11 @@ class X11:
         return wait_gone(VERDICT_TITLE)
 
     def ended(self):
-        return self.app.exit_code(30) == 0
+        status = self.app.exit_code(30)
+        if status != 0:
+            print(f"exit status {status}")
+            print(self.app.output())
+        return status == 0
 
 
 class Weston:
@@ -131,17 +135,22 @@ class Weston:
         with open(self.s.path("app.log"), errors="replace") as f:
             return f.read()
 
-    def exercise_box(self):
-        # Still once two looks agree: the compositor may still be placing it.
+    def still_box(self, colour):
+        # Still once two looks agree: the compositor may still be placing the
+        # window, and a slow program still drawing it.
         seen = [None]
 
         def still():
-            now = self.box(EXERCISE_PINK)
+            now = self.box(colour)
             same = now is not None and now == seen[0]
             seen[0] = now
             return same
 
         until(still, 60, 0.1)
+        return seen[0]
+
+    def exercise_box(self):
+        seen = [self.still_box(EXERCISE_PINK)]
         if seen[0] is None:
             return None
         # The title bar's icon has the window's pink too: the client area is
@@ -163,7 +172,7 @@ class Weston:
 
     def verdict(self):
         until(lambda: re.search(r'set_title\("Risultato"\)', self.log()), 60)
-        return until(lambda: self.box(VERDICT_CYAN), 60)
+        return self.still_box(VERDICT_CYAN)
 
     def check_verdict(self, r, verdict, scale):
         _, _, cw, ch = verdict
