@@ -4,13 +4,19 @@
 #include "core/shell_text.h"
 #include "placement.h"
 #include "platform/startup.h"
+#include "scaledstyle.h"
 #include "scaling.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -42,24 +48,52 @@ public:
     }
 };
 
+// The error icon as large as the classic box shows it, times factor: drawn
+// from its largest picture, as the logo is, since an icon is never made
+// larger than its pictures.
+QPixmap scaledErrorIcon(double factor)
+{
+    const QStyle *style = QApplication::style();
+    const QIcon icon = style->standardIcon(QStyle::SP_MessageBoxCritical);
+    QSize largest;
+    for (const QSize size : icon.availableSizes())
+        largest = largest.expandedTo(size);
+    const int metric = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    const int plain = largest.isEmpty() ? metric : std::min(metric, largest.width());
+    const int side = int(std::lround(plain * factor));
+    return icon.pixmap(largest.isEmpty() ? QSize(side, side) : largest)
+        .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 void runBox(QMessageBox::Icon icon, const QString &text)
 {
     // No parent: the box is centred on the screen, not on a window.
     auto box = std::make_unique<CentredBox>(icon, applicationTitle(), text, QMessageBox::NoButton);
     box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box->setTextFormat(Qt::PlainText);
-    // At the forms' scale, the text and the button as large as theirs.
+    // At the forms' scale, the text, the icon, the margins and the button
+    // with its frame as large as theirs.
     if (const double factor = formScale(); factor != 1.0) {
         box->setFont(scaledFont(box->font(), factor));
-        if (icon == QMessageBox::Critical) {
-            const int side
-                = int(std::lround(box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize) * factor));
-            box->setIconPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(side, side));
+        applyScaledStyle(box.get(), factor);
+        // The box indents its text by fixed pixels and wraps it at a fixed
+        // width: at the scale the text keeps its indent, and its one line.
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            label->setContentsMargins(label->contentsMargins() * factor);
+            label->setIndent(int(std::lround(label->indent() * factor)));
+            label->setMinimumWidth(label->sizeHint().width());
         }
-        if (QLayout *layout = box->layout()) {
-            layout->setContentsMargins(layout->contentsMargins() * factor);
-            layout->setSpacing(int(std::lround(layout->spacing() * factor)));
-        }
+        if (icon == QMessageBox::Critical)
+            box->setIconPixmap(scaledErrorIcon(factor));
+        // Its fixed indent between the icon's column and the text, made
+        // anew with the layout: scaled once the layout is final.
+        if (QLayout *layout = box->layout())
+            for (int i = 0; i < layout->count(); ++i)
+                if (QSpacerItem *indent = layout->itemAt(i)->spacerItem()) {
+                    const QSize size = indent->sizeHint();
+                    indent->changeSize(int(std::lround(size.width() * factor)), size.height(),
+                        QSizePolicy::Fixed, QSizePolicy::Fixed);
+                }
     }
     if (platform::nestedEventLoops()) {
         box->exec();

@@ -19,7 +19,8 @@ void DialogWatcher::poll()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    SeenDialog d{box->windowTitle(), box->text(), box->icon(), {}, box->frameGeometry()};
+    SeenDialog d{box->windowTitle(), box->text(), box->icon(), {}, box->frameGeometry(),
+        box->buttons().constFirst()->grab().toImage()};
     for (QAbstractButton *b : box->buttons())
         d.buttons << b->text();
     seen << d;

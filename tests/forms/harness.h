@@ -8,6 +8,7 @@
 #include "exercisewindow.h"
 #include "verdictwindow.h"
 
+#include <QImage>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct SeenDialog
     QMessageBox::Icon icon;
     QStringList buttons;
     QRect frame; // where the box stood, frame included
+    QImage button; // its first button as drawn
 };
 
 class DialogWatcher : public QObject

@@ -341,23 +341,66 @@ private slots:
             toolkit::fillingScale(QSize(799, 366), QRect(0, 0, 640, 480), toolkit::frameAllowance()), 1.0);
     }
 
-    // A message takes the forms' scale too.
-    void messageAtScale()
+    // A message and the error box take the forms' scale whole: their size,
+    // their button's, and the button's outline, as the windows do.
+    void boxAtScale_data()
     {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("message at 2.38") << false << 2.382;
+        QTest::newRow("error box at 2.38") << true << 2.382;
+        QTest::newRow("error box at 4.79") << true << 4.785;
+    }
+    void boxAtScale()
+    {
+        QFETCH(bool, error);
+        QFETCH(double, factor);
+        const auto open = [error] {
+            if (error)
+                toolkit::showErrorBox(QStringLiteral("Division by zero"));
+            else
+                toolkit::ShowMessage(QStringLiteral(" - non \u00e8 un numero"));
+        };
         DialogWatcher watcher;
-        toolkit::ShowMessage(QStringLiteral(" - non \u00e8 un numero"));
+        open();
         {
-            FormScale scale(2.5);
-            toolkit::ShowMessage(QStringLiteral(" - non \u00e8 un numero"));
+            FormScale scale(factor);
+            open();
         }
         QCOMPARE(watcher.seen.size(), 2);
-        const QRect plain = watcher.seen[0].frame, big = watcher.seen[1].frame;
-        const QString sizes = QStringLiteral("%1 x %2 against %3 x %4")
-                                  .arg(big.width())
-                                  .arg(big.height())
-                                  .arg(plain.width())
-                                  .arg(plain.height());
-        QVERIFY2(big.width() >= 2 * plain.width() && big.height() >= 2 * plain.height(), qPrintable(sizes));
+        const auto scaled = [factor](QSize plain, QSize big, const char *what) {
+            const QString sizes = QStringLiteral("%1: %2 x %3 against %4 x %5 times %6")
+                                      .arg(QLatin1String(what))
+                                      .arg(big.width())
+                                      .arg(big.height())
+                                      .arg(plain.width())
+                                      .arg(plain.height())
+                                      .arg(factor);
+            const bool near = std::abs(big.width() - factor * plain.width()) <= 0.06 * factor * plain.width()
+                && std::abs(big.height() - factor * plain.height()) <= 0.06 * factor * plain.height();
+            QVERIFY2(near, qPrintable(sizes));
+        };
+        scaled(watcher.seen[0].frame.size(), watcher.seen[1].frame.size(), "the box");
+        scaled(watcher.seen[0].button.size(), watcher.seen[1].button.size(), "its button");
+        QCOMPARE(outlineWidth(watcher.seen[0].button), 1);
+        QVERIFY2(outlineWidth(watcher.seen[1].button) >= std::lround(factor),
+            qPrintable(QString::number(outlineWidth(watcher.seen[1].button))));
+    }
+
+private:
+    // How many pixels the darker outline is thick at the button's left edge,
+    // on its middle row, against the face just inside it.
+    static int outlineWidth(const QImage &button)
+    {
+        const int y = button.height() / 2;
+        const int face = qGray(button.pixel(button.width() / 4, y));
+        int x = 0;
+        while (x < button.width() / 4 && qGray(button.pixel(x, y)) >= face - 8)
+            ++x; // the background the button stands on, if any
+        int width = 0;
+        while (x + width < button.width() / 4 && qGray(button.pixel(x + width, y)) < face - 40)
+            ++width;
+        return width;
     }
 };
 
