@@ -46,18 +46,33 @@ ExerciseWindow::ExerciseWindow(Layout layout, QWidget *parent)
       first_(ui->firstDisplay, ui->firstEntry),
       second_(ui->secondDisplay, ui->secondEntry),
       answer_(ui->answerDisplay, ui->answerEntry),
-      classicWidth_(width())
+      classicSize_(size())
 {
     if (layout.frameless)
         setWindowFlag(Qt::FramelessWindowHint);
     if (layout.fillScreen) {
-        const QSize shown(layout.keypad ? keypadWidth() : width(), height());
-        toolkit::setFormScale(toolkit::fillingScale(
-            shown, screen()->availableGeometry(), layout.frameless ? QMargins() : toolkit::frameAllowance()));
+        const QRect available = screen()->availableGeometry();
+        const QMargins frame = layout.frameless ? QMargins() : toolkit::frameAllowance();
+        // A page is all the window has: on a phone it may be smaller than classic.
+        const double floor = layout.frameless ? 0.0 : 1.0;
+        double factor
+            = toolkit::fillingScale(layout.keypad ? keypadBesideSize() : size(), available, frame, floor);
+        if (layout.keypad) {
+            const double below = toolkit::fillingScale(keypadBelowSize(), available, frame, floor);
+            if (below > factor) {
+                // The keypad under the sum, centred, as far below it as it
+                // stands beside it.
+                const QRect keypad = ui->keypad->geometry();
+                ui->keypad->move((width() - keypad.width()) / 2, height() + keypad.x() - width());
+                keypadBelow_ = true;
+                factor = below;
+            }
+        }
+        toolkit::setFormScale(factor);
     }
     // Built at the forms' scale: each font set once, at its final size.
     toolkit::finishForm(this);
-    classicWidth_ = width();
+    classicSize_ = size();
     showKeypad(layout.keypad);
     drawLogo();
     // The headings under the selectors come from the operation table.
@@ -112,17 +127,27 @@ void ExerciseWindow::drawLogo()
     ui->logo->setPixmap(logo);
 }
 
-int ExerciseWindow::keypadWidth() const
+QSize ExerciseWindow::keypadBesideSize() const
 {
     // As wide again on the keypad's right as the gap on its left.
     const QRect keypad = ui->keypad->geometry();
-    return keypad.right() + 1 + (keypad.x() - classicWidth_);
+    const int gap = keypad.x() - classicSize_.width();
+    return {keypad.right() + 1 + gap, classicSize_.height()};
+}
+
+QSize ExerciseWindow::keypadBelowSize() const
+{
+    const QRect keypad = ui->keypad->geometry();
+    if (keypadBelow_)
+        return {classicSize_.width(), keypad.bottom() + 1 + (keypad.y() - classicSize_.height())};
+    const int gap = keypad.x() - classicSize_.width();
+    return {classicSize_.width(), classicSize_.height() + gap + keypad.height() + gap};
 }
 
 void ExerciseWindow::showKeypad(bool shown)
 {
     ui->keypad->setVisible(shown);
-    resize(shown ? keypadWidth() : classicWidth_, height());
+    resize(shown ? (keypadBelow_ ? keypadBelowSize() : keypadBesideSize()) : classicSize_);
 }
 
 QWidget *ExerciseWindow::focusedEntry() const

@@ -30,9 +30,10 @@ class ExerciseWindow : public QWidget
     Q_OBJECT
 
 public:
-    // How the window is shown: with the keypad beside the exercise, and as
-    // large as the screen's free area holds it. Filling the screen sets the
-    // forms' scale, which every window and message box built later takes.
+    // How the window is shown: with the keypad beside the exercise (or under
+    // it, where that lets an upright screen hold it larger), and as large as
+    // the screen's free area holds it. Filling the screen sets the forms'
+    // scale, which every window and message box built later takes.
     struct Layout
     {
         bool keypad = false;
@@ -51,11 +52,14 @@ public:
 
     void clearExercise();
 
-    // The keypad beside the exercise, for a touch screen with no keyboard in
-    // reach; the window widens to hold it. Hidden, the window is the classic one.
+    // The keypad beside the exercise (or under it), for a touch screen with
+    // no keyboard in reach; the window grows to hold it. Hidden, the window
+    // is the classic one.
     void showKeypad(bool shown);
-    // The window's width with the keypad.
-    int keypadWidth() const;
+    // The window's size with the keypad beside the exercise, and under it.
+    QSize keypadBesideSize() const;
+    QSize keypadBelowSize() const;
+    bool keypadBelow() const { return keypadBelow_; }
     // A keypad key: its character goes to the focused number box as if typed
     // there; with no number box focused it does nothing.
     void pressKeypadKey(QChar key);
@@ -92,6 +96,7 @@ private:
     NumberBox answer_;
     core::Exercise exercise_;
     VerdictWindow *verdict_ = nullptr;
-    int classicWidth_;
+    QSize classicSize_;
+    bool keypadBelow_ = false;
     QMetaObject::Connection focusWatch_;
 };

@@ -60,7 +60,7 @@ double formScale()
     return currentScale;
 }
 
-double fillingScale(QSize client, const QRect &available, const QMargins &frame)
+double fillingScale(QSize client, const QRect &available, const QMargins &frame, double floor)
 {
     if (client.isEmpty())
         return 1.0;
@@ -68,7 +68,7 @@ double fillingScale(QSize client, const QRect &available, const QMargins &frame)
     const double across = double(available.width() - frame.left() - frame.right() - 1) / client.width();
     const double down = double(available.height() - frame.top() - frame.bottom() - 1) / client.height();
     const double factor = std::min(across, down);
-    return std::max(1.0, factor);
+    return std::max(floor, factor);
 }
 
 QMargins frameAllowance()

@@ -27,8 +27,9 @@ void setFormScale(double factor);
 double formScale();
 
 // The largest factor at which a window of client size, with frame around it,
-// still fits inside available; never below 1.
-double fillingScale(QSize client, const QRect &available, const QMargins &frame);
+// still fits inside available; never below floor (1: a desktop keeps at least
+// the classic size; a web page, which is all the window has, may shrink it).
+double fillingScale(QSize client, const QRect &available, const QMargins &frame, double floor = 1.0);
 
 // A frame that the usual window managers' frames fit in, for a window not yet
 // framed.

@@ -38,8 +38,13 @@ exercise_form, verdict_form = Form("exercisewindow"), Form("verdictwindow")
 KEYS = {**{str(d): f"digitKey{d}" for d in range(10)}, "-": "minusKey", "\b": "deleteKey"}
 # The exercise window's width with the keypad: its right edge and the margin
 # left of it, before scaling.
-_kx, _, _kw, _ = exercise_form.rect("keypad")
+_kx, _ky, _kw, _kh = exercise_form.rect("keypad")
+_cw, _ch = exercise_form.size()
 KEYPAD_WIDTH = _kx + _kw + 8
+# Or the keypad under the sum, centred, where that holds the window larger
+# (an upright page): the window's height then, and how far the keypad moved.
+KEYPAD_BELOW_HEIGHT = _ch + 8 + _kh + 8
+KEYPAD_BELOW_SHIFT = ((_cw - _kw) // 2 - _kx, _ch + 8 - _ky)
 
 # Watches every sound the page starts: the length of each buffer played.
 WATCH_SOUND = """(() => {
@@ -104,13 +109,22 @@ class Page:
     def exercise(self):
         return max(self.windows(), key=lambda w: w["client"][2] * w["client"][3])
 
+    def keypad_below(self):
+        _, _, w, h = self.exercise()["client"]
+        return self.keypad and w / h < 1.0
+
     def scale(self):
-        return self.exercise()["client"][2] / (KEYPAD_WIDTH if self.keypad else exercise_form.size()[0])
+        if self.keypad_below():
+            return self.exercise()["client"][2] / _cw
+        return self.exercise()["client"][2] / (KEYPAD_WIDTH if self.keypad else _cw)
 
     def press(self, control, form=None, window=None):
         form = form or exercise_form
         x, y = (window or self.exercise())["client"][:2]
-        cx, cy = form.centre(control, self.scale())
+        scale = self.scale()
+        cx, cy = form.centre(control, scale)
+        if form is exercise_form and control in KEYS.values() and self.keypad_below():
+            cx, cy = cx + round(KEYPAD_BELOW_SHIFT[0] * scale), cy + round(KEYPAD_BELOW_SHIFT[1] * scale)
         (self.b.tap if TOUCH else self.b.click)(x + cx, y + cy)
 
     def type(self, text):
@@ -238,8 +252,15 @@ def check_layout(page, r):
     r.check("the exercise window lies inside the page", x >= 0 and y >= 0 and x + cw <= WIDTH and y + ch <= HEIGHT)
     r.check("it takes at least 80% of the page's width or height", cw >= 0.8 * WIDTH or ch >= 0.8 * HEIGHT)
     r.check("it has no frame of its own", w["frame"] == w["client"])
+    shapes = [(KEYPAD_WIDTH, _ch), (_cw, KEYPAD_BELOW_HEIGHT)] if TOUCH else [(_cw, _ch)]
+    shape = min(shapes, key=lambda s: abs(cw / ch - s[0] / s[1]))
     r.check(("the keypad shows" if TOUCH else "no keypad shows") + f" (client {cw:.0f} x {ch:.0f})",
-            abs(cw / ch - (799 if TOUCH else 603) / 366) < 0.02)
+            abs(cw / ch - shape[0] / shape[1]) < 0.02)
+    if TOUCH:
+        # Beside the sum or under it: whichever holds the window larger.
+        best = max(min(WIDTH / w, HEIGHT / h) for w, h in shapes)
+        r.check(f"  the keypad {'under' if page.keypad_below() else 'beside'} the sum, as large as the page "
+                f"holds it ({cw / shape[0]:.2f} of the best {best:.2f})", cw / shape[0] >= 0.97 * best)
 
 
 def check_centred(page, window):
