@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The Windows packages, the same bytes from the same content.
+"""The Windows packages and the web folder's zip, the same bytes from the
+same content.
 
 zip OUT DIR EPOCH FILE...  packs DIR's FILEs in that order, each dated EPOCH,
                            with no extra fields (no access times, no owners).
@@ -15,8 +16,6 @@ import sys
 import time
 import uuid
 import zipfile
-
-import olefile
 
 # The MSI's upgrade code: the namespace of every code made here.
 NAMESPACE = uuid.UUID("592a0953-d1d4-43cf-afbc-839090f2b5ea")
@@ -49,6 +48,8 @@ def properties(stream):
 
 
 def set_summary(path, code, filetime):
+    import olefile  # only the MSI needs it
+
     ole = olefile.OleFileIO(path, write_mode=True)
     try:
         stream = bytearray(ole.openstream(SUMMARY).read())
