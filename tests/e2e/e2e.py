@@ -91,9 +91,15 @@ def test(r):
         recording = sound.Recording(s, "right")
         app.click("vaiButton")
         verdict = wait_window(VERDICT_TITLE, 60)
+        if not r.check("42 to 12 + 30 opens Risultato", verdict):
+            # Everything after stands on this verdict: end here, naming it,
+            # rather than wait out every later condition.
+            recording.stop(0.3)
+            shot(os.path.join(ARTIFACTS, "no-verdict.png"))
+            print(app.output())
+            raise SystemExit(1)
         sound.sound_done()
         recording.stop(0.3)
-        r.check("42 to 12 + 30 opens Risultato", verdict)
         right = heard(s, app, "right")
         r.note(f"sound heard: {right:.3f}s")
         r.check("the success sound lasts about 1.06 s", near(right, RIGHT, 0.12))
