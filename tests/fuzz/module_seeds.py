@@ -14,24 +14,21 @@ import sys
 ET_DYN, EM_386, EM_X86_64, PT_LOAD, PF_R_X = 3, 3, 62, 1, 5
 
 
-def elf32():
-    ehsize, phentsize = 52, 32
+def elf(bits):
+    """The smallest whole ELF shared object of that class: its header and one
+    loadable segment, the whole file."""
+    wide = bits == 64
+    ehsize, phentsize, shentsize = (64, 56, 64) if wide else (52, 32, 40)
     size = ehsize + phentsize
-    header = b"\x7fELF" + bytes([1, 1, 1]) + bytes(9)
-    header += struct.pack("<HHIIIIIHHHHHH", ET_DYN, EM_386, 1, 0, ehsize, 0, 0,
-                          ehsize, phentsize, 1, 40, 0, 0)
-    # One loadable segment: the whole file.
-    segment = struct.pack("<IIIIIIII", PT_LOAD, 0, 0, 0, size, size, PF_R_X, 0x1000)
-    return header + segment
-
-
-def elf64():
-    ehsize, phentsize = 64, 56
-    size = ehsize + phentsize
-    header = b"\x7fELF" + bytes([2, 1, 1]) + bytes(9)
-    header += struct.pack("<HHIQQQIHHHHHH", ET_DYN, EM_X86_64, 1, 0, ehsize, 0, 0,
-                          ehsize, phentsize, 1, 64, 0, 0)
-    segment = struct.pack("<IIQQQQQQ", PT_LOAD, PF_R_X, 0, 0, 0, size, size, 0x1000)
+    word = "Q" if wide else "I"
+    header = b"\x7fELF" + bytes([2 if wide else 1, 1, 1]) + bytes(9)
+    header += struct.pack(f"<HHI{word}{word}{word}IHHHHHH", ET_DYN, EM_X86_64 if wide else EM_386, 1, 0,
+                          ehsize, 0, 0, ehsize, phentsize, 1, shentsize, 0, 0)
+    # The two classes order a segment's fields differently.
+    if wide:
+        segment = struct.pack("<IIQQQQQQ", PT_LOAD, PF_R_X, 0, 0, 0, size, size, 0x1000)
+    else:
+        segment = struct.pack("<IIIIIIII", PT_LOAD, 0, 0, 0, size, size, PF_R_X, 0x1000)
     return header + segment
 
 
@@ -58,8 +55,8 @@ def pe64():
 def main():
     folder = pathlib.Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
-    for name, make in (("elf32", elf32), ("elf64", elf64), ("pe64", pe64)):
-        (folder / name).write_bytes(make())
+    for name, data in (("elf32", elf(32)), ("elf64", elf(64)), ("pe64", pe64())):
+        (folder / name).write_bytes(data)
 
 
 if __name__ == "__main__":
