@@ -62,8 +62,7 @@ ExerciseWindow::ExerciseWindow(Layout layout, QWidget *parent)
             if (below > factor) {
                 // The keypad under the sum, centred, as far below it as it
                 // stands beside it.
-                const QRect keypad = ui->keypad->geometry();
-                ui->keypad->move((width() - keypad.width()) / 2, height() + keypad.x() - width());
+                ui->keypad->move((width() - ui->keypad->width()) / 2, height() + keypadGap());
                 keypadBelow_ = true;
                 factor = below;
             }
@@ -127,21 +126,21 @@ void ExerciseWindow::drawLogo()
     ui->logo->setPixmap(logo);
 }
 
+int ExerciseWindow::keypadGap() const
+{
+    const QRect keypad = ui->keypad->geometry();
+    return keypadBelow_ ? keypad.y() - classicSize_.height() : keypad.x() - classicSize_.width();
+}
+
+// Either way as wide a margin again past the keypad as between it and the sum.
 QSize ExerciseWindow::keypadBesideSize() const
 {
-    // As wide again on the keypad's right as the gap on its left.
-    const QRect keypad = ui->keypad->geometry();
-    const int gap = keypad.x() - classicSize_.width();
-    return {keypad.right() + 1 + gap, classicSize_.height()};
+    return {classicSize_.width() + keypadGap() + ui->keypad->width() + keypadGap(), classicSize_.height()};
 }
 
 QSize ExerciseWindow::keypadBelowSize() const
 {
-    const QRect keypad = ui->keypad->geometry();
-    if (keypadBelow_)
-        return {classicSize_.width(), keypad.bottom() + 1 + (keypad.y() - classicSize_.height())};
-    const int gap = keypad.x() - classicSize_.width();
-    return {classicSize_.width(), classicSize_.height() + gap + keypad.height() + gap};
+    return {classicSize_.width(), classicSize_.height() + keypadGap() + ui->keypad->height() + keypadGap()};
 }
 
 void ExerciseWindow::showKeypad(bool shown)

@@ -56,10 +56,6 @@ public:
     // no keyboard in reach; the window grows to hold it. Hidden, the window
     // is the classic one.
     void showKeypad(bool shown);
-    // The window's size with the keypad beside the exercise, and under it.
-    QSize keypadBesideSize() const;
-    QSize keypadBelowSize() const;
-    bool keypadBelow() const { return keypadBelow_; }
     // A keypad key: its character goes to the focused number box as if typed
     // there; with no number box focused it does nothing.
     void pressKeypadKey(QChar key);
@@ -75,6 +71,11 @@ public:
 
 private:
     void drawLogo();
+    // The window's size with the keypad beside the exercise, and under it.
+    QSize keypadBesideSize() const;
+    QSize keypadBelowSize() const;
+    // Between the sum and the keypad, beside it or under it.
+    int keypadGap() const;
     // Where an exercise stands, in order: which of its controls are shown.
     enum class Step { Idle, First, Second, Answer };
     void showStep(Step step);

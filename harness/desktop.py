@@ -44,13 +44,16 @@ def wait_gone(title, seconds=30):
     return until(lambda: window(title) is None, seconds)
 
 
+def _client_area(info):
+    """x y w h from what xwininfo printed of a window."""
+    return tuple(int(re.search(name + r":\s+(-?\d+)", info).group(1))
+                 for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
 def geometry(window_id):
     """The client area's top-left corner on the screen and its size: x y w h.
     (xdotool's own position is off by the frame once a window manager framed it.)"""
-    info = _run("xwininfo", "-id", str(window_id)).stdout
-    field = {name: int(re.search(name + r":\s+(-?\d+)", info).group(1))
-             for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-    return (field["Absolute upper-left X"], field["Absolute upper-left Y"], field["Width"], field["Height"])
+    return _client_area(_run("xwininfo", "-id", str(window_id)).stdout)
 
 
 def first_place(name, seconds=60):
@@ -58,9 +61,7 @@ def first_place(name, seconds=60):
     first viewable (read in a tight loop from before it maps): x y, or None."""
     def viewable():
         info = _run("xwininfo", "-name", name).stdout
-        if "IsViewable" not in info:
-            return None
-        return tuple(int(re.search(f"Absolute upper-left {axis}:\\s+(-?\\d+)", info).group(1)) for axis in "XY")
+        return _client_area(info)[:2] if "IsViewable" in info else None
 
     return until(viewable, seconds, 0)
 

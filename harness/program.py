@@ -57,6 +57,14 @@ class Program:
         self.main = desktop.wait_window(EXERCISE_TITLE, seconds, self.process)
         return self.main
 
+    def require_exercise(self, report):
+        """Checks that the exercise window appears; raises (ending the test,
+        with the program's output) if it does not."""
+        report.check("the exercise window appears", self.wait_exercise())
+        if not self.main:
+            print(self.output())
+            raise SystemExit(1)
+
     def output(self):
         with open(self.session.path(self.log), errors="replace") as f:
             return f.read()
@@ -116,8 +124,5 @@ def start(session, report, binary, *arguments):
     """Starts the program and checks that its exercise window appears; raises
     (ending the test) if it does not."""
     program = Program(session, binary, *arguments)
-    report.check("the exercise window appears", program.wait_exercise())
-    if not program.main:
-        print(program.output())
-        raise SystemExit(1)
+    program.require_exercise(report)
     return program

@@ -150,12 +150,12 @@ class Weston:
         return seen[0]
 
     def exercise_box(self):
-        seen = [self.still_box(EXERCISE_PINK)]
-        if seen[0] is None:
+        box = self.still_box(EXERCISE_PINK)
+        if box is None:
             return None
         # The title bar's icon has the window's pink too: the client area is
         # the box's width, and its height follows from that, up from its bottom.
-        x, y, w, h = seen[0]
+        x, y, w, h = box
         base_w, base_h = program.lim_size()
         height = round(w * base_h / base_w)
         return x, y + h - height, w, height

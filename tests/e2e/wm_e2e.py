@@ -58,11 +58,8 @@ def test(r):
         # Placed before it is mapped: where it first shows is where it stays.
         app = program.Program(s, APP)
         first = desktop.first_place(EXERCISE_WINDOW, 60)
-        main = app.wait_exercise()
-        r.check("the exercise window appears", main)
-        if not main:
-            print(app.output())
-            raise SystemExit(1)
+        app.require_exercise(r)
+        main = app.main
         r.check("the exercise window is centred by its frame", centred(main, "exercise window"))
         r.note(f"exercise window: first shown at {first}, at rest at {desktop.origin(main)}")
         r.check("the exercise window first shows where it stays", first == desktop.origin(main))
