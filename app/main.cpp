@@ -3,6 +3,8 @@
 // verdict window, then the event loop until the exercise window closes.
 
 #include "exercisewindow.h"
+#include "mode.h"
+#include "platform/capabilities.h"
 #include "platform/startup.h"
 #include "toolkit/application.h"
 #include "toolkit/formsetup.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,10 +36,8 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
         heldMessages.emplace_back(type, message);
         return;
     }
-    std::fprintf(stderr,
-        "contarello: impossibile aprire lo schermo (DISPLAY=%s, WAYLAND_DISPLAY=%s, QT_QPA_PLATFORM=%s)\n",
-        qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData(),
-        qgetenv("QT_QPA_PLATFORM").constData());
+    std::fprintf(
+        stderr, "contarello: impossibile aprire lo schermo (%s)\n", platform::screenSettings().c_str());
     // Qt's own reasons stay, indented under ours, for whoever has to mend it.
     heldMessages.emplace_back(type, message);
     for (const auto &held : heldMessages) {
@@ -85,9 +86,8 @@ int main(int argc, char *argv[])
 {
     if (answeredFromConsole(argc, argv))
         return 0;
-    if (!platform::screenConfigured()) {
-        std::fputs("contarello: nessuno schermo disponibile (DISPLAY e WAYLAND_DISPLAY non sono impostati)\n",
-            stderr);
+    if (std::string why; !platform::screenConfigured(&why)) {
+        std::fprintf(stderr, "contarello: nessuno schermo disponibile (%s)\n", why.c_str());
         return 1;
     }
 
@@ -115,16 +115,20 @@ int main(int argc, char *argv[])
 
     // At the board: a keypad to type by touch, and every window at the scale
     // that fills the screen with the exercise window; on a touch screen, the
-    // keypad. In a web page the exercise window is the page, filling it.
-    const bool page = platform::inWebPage();
-    ExerciseWindow exercise({lim || toolkit::hasTouchScreen(), lim || page, page});
-    VerdictWindow verdict;
+    // keypad. Where the window is the whole screen (a web page), it fills it.
+    Mode mode;
+    mode.place = platform::windowIsTheScreen() ? Mode::Place::Page
+        : lim                                  ? Mode::Place::Board
+                                               : Mode::Place::Desktop;
+    mode.touchScreen = toolkit::hasTouchScreen();
+    ExerciseWindow exercise(mode);
+    VerdictWindow verdict(exercise.scale());
     exercise.setVerdictWindow(&verdict);
 
     toolkit::centreOnScreen(&exercise);
     toolkit::showWindow(&exercise);
     // A browser window resized or a tablet turned: the page stays centred.
-    if (page)
+    if (mode.place == Mode::Place::Page)
         QObject::connect(exercise.screen(), &QScreen::availableGeometryChanged, &exercise,
             [&exercise] { toolkit::centreOnScreen(&exercise); });
     toolkit::afterFirstPaint(&exercise, [&exercise, &verdict] {

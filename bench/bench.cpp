@@ -4,6 +4,7 @@
 // from "VAI" to the verdict window painted. Prints min/median/max over runs.
 //   contarello_bench keystroke|verdict [RUNS]
 
+#include "core/operations.h"
 #include "exercisewindow.h"
 #include "toolkit/application.h"
 #include "toolkit/formsetup.h"
@@ -61,7 +62,7 @@ int keystroke(int runs)
     std::printf("keystroke: microseconds per key, %d runs of 200 keys each (min / median / max)\n", runs);
     for (const int length : {10, 1000, 10000, 100000}) {
         Windows w;
-        w.exercise.chooseAddition();
+        w.exercise.chooseOperation(*core::findOperation("+"));
         QWidget *edit = w.inExercise("firstEntry");
         // The text a held key builds, in one input method commit: each of its
         // characters goes the way a typed key does.
@@ -110,7 +111,7 @@ int verdict(int runs)
     spy.painted = &painted;
     w.verdict.installEventFilter(&spy);
 
-    w.exercise.chooseAddition();
+    w.exercise.chooseOperation(*core::findOperation("+"));
     w.inExercise<toolkit::DisplayLabel>("firstDisplay")->setCaption(QStringLiteral("12"));
     w.exercise.confirmFirst();
     w.inExercise<toolkit::DisplayLabel>("secondDisplay")->setCaption(QStringLiteral("30"));

@@ -16,11 +16,12 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, ".."))
 sys.dont_write_bytecode = True
 from harness import wine  # noqa: E402
+from harness.program import EXERCISE_TITLE  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 build = os.path.realpath(sys.argv[1])
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-programs = {"floor": ("qt6floor.exe", "^qt6floor$"), "contarello": ("contarello.exe", "^Contarello - esercizi$")}
+programs = {"floor": ("qt6floor.exe", "^qt6floor$"), "contarello": ("contarello.exe", EXERCISE_TITLE)}
 
 with Session() as s:
     s.start_display("1280x800x24")

@@ -11,8 +11,9 @@ elseif(LINUX)
 else()
     message(FATAL_ERROR
         "Contarello builds for Linux, Windows and the web, not for ${CMAKE_SYSTEM_NAME}. A new system needs its own "
-        "platform/startup_<system>.cpp (screen, character set, fonts), platform/soundmodule_<system>.cpp "
-        "(the sound module), platform/modulecheck_<system>.cpp (the module check), platform/<system>.cmake, "
+        "platform/startup_<system>.cpp (screen, character set, fonts), platform/frame_<system>.cpp (a window's "
+        "frame), platform/soundmodule_<system>.cpp (the sound module), platform/modulecheck_<system>.cpp (the "
+        "module check, for a desktop; see platform/CMakeLists.txt), platform/<system>.cmake, "
         "cmake/<system>.cmake (compiler flags), <system>/CMakeLists.txt (installation) and "
         "tests/<system>/ (how its tests run)")
 endif()

@@ -12,7 +12,7 @@ void Exercise::compute(std::string_view first, std::string_view second)
     const std::int32_t a = toInteger(first);
     const std::int32_t b = toInteger(second);
     correctResult_ = apply(*operation_, a, b);
-    if (operation_->kind == Operation::Kind::Division)
+    if (operation_->leavesRemainder)
         lastDivision_ = Operands{a, b};
     else
         lastDivision_.reset();
@@ -20,7 +20,7 @@ void Exercise::compute(std::string_view first, std::string_view second)
 
 std::optional<std::int32_t> Exercise::remainderFor(std::int32_t answer) const
 {
-    if (!operation_ || operation_->kind != Operation::Kind::Division || !lastDivision_ || !isRight(answer))
+    if (!operation_ || !operation_->leavesRemainder || !lastDivision_ || !isRight(answer))
         return std::nullopt;
     return remainder(lastDivision_->dividend, lastDivision_->divisor);
 }

@@ -7,20 +7,44 @@
 
 namespace core {
 
-const std::array<Operation, 4> &operations()
+namespace {
+std::int64_t add(std::int64_t a, std::int64_t b)
 {
-    static const std::array<Operation, 4> table{{
-        {Operation::Kind::Addition, "+", "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
+    return a + b;
+}
+
+std::int64_t subtract(std::int64_t a, std::int64_t b)
+{
+    return a - b;
+}
+
+std::int64_t multiply(std::int64_t a, std::int64_t b)
+{
+    return a * b;
+}
+
+std::int64_t divide(std::int64_t a, std::int64_t b)
+{
+    if (b == 0)
+        throw DivisionByZero();
+    return a / b;
+}
+} // namespace
+
+const std::vector<Operation> &operations()
+{
+    static const std::vector<Operation> table{
+        {"addition", "+", add, false, "ADDIZIONE", "sai dirmi il risultato della seguente addizione?",
             "inserire il primo addendo:", "inserire il secondo addendo", "pi\u00f9"},
-        {Operation::Kind::Subtraction, "-", "SOTTRAZIONE",
+        {"subtraction", "-", subtract, false, "SOTTRAZIONE",
             "sai dirmi il risultato della seguente sottrazione?",
             "inserire il minuendo:", "inserire il sottraendo", "meno"},
-        {Operation::Kind::Multiplication, "x", "MOLTIPLICAZIONE",
+        {"multiplication", "x", multiply, false, "MOLTIPLICAZIONE",
             "sai dirmi il risultato della seguente moltiplicazione?",
             "inserire il primo fattore:", "inserire il secondo fattore", "per"},
-        {Operation::Kind::Division, ":", "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
+        {"division", ":", divide, true, "DIVISIONE", "sai dirmi il risultato della seguente divisione?",
             "inserire il dividendo:", "inserire il divisore", "diviso"},
-    }};
+    };
     return table;
 }
 
@@ -34,26 +58,7 @@ const Operation *findOperation(std::string_view sign)
 
 std::int32_t apply(const Operation &op, std::int32_t a, std::int32_t b)
 {
-    // Every 32-bit sum, difference, product and quotient fits 64 bits exactly.
-    const std::int64_t x = a;
-    const std::int64_t y = b;
-    std::int64_t result = 0;
-    switch (op.kind) {
-    case Operation::Kind::Addition:
-        result = x + y;
-        break;
-    case Operation::Kind::Subtraction:
-        result = x - y;
-        break;
-    case Operation::Kind::Multiplication:
-        result = x * y;
-        break;
-    case Operation::Kind::Division:
-        if (y == 0)
-            throw DivisionByZero();
-        result = x / y;
-        break;
-    }
+    const std::int64_t result = op.compute(a, b);
     if (result < std::numeric_limits<std::int32_t>::min()
         || result > std::numeric_limits<std::int32_t>::max())
         throw IntegerOverflow();

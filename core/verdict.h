@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercise.h"
+#include "sound.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,9 +10,6 @@
 #include <string_view>
 
 namespace core {
-
-// Which of the program's two sounds goes with a verdict, by its identifier.
-enum class Sound { Right = 1, Wrong = 2 };
 
 // Everything the verdict window shows and does for one answer.
 struct Verdict

@@ -40,7 +40,7 @@ std::unique_ptr<Ui::ExerciseWindow> setUp(QWidget *form)
 }
 } // namespace
 
-ExerciseWindow::ExerciseWindow(Layout layout, QWidget *parent)
+ExerciseWindow::ExerciseWindow(Mode mode, std::optional<double> scale, QWidget *parent)
     : QWidget(parent),
       ui(setUp(this)),
       first_(ui->firstDisplay, ui->firstEntry),
@@ -48,47 +48,49 @@ ExerciseWindow::ExerciseWindow(Layout layout, QWidget *parent)
       answer_(ui->answerDisplay, ui->answerEntry),
       classicSize_(size())
 {
-    if (layout.frameless)
+    if (mode.frameless())
         setWindowFlag(Qt::FramelessWindowHint);
-    if (layout.fillScreen) {
+    if (scale) {
+        scale_ = *scale;
+    } else if (mode.fillsScreen()) {
         const QRect available = screen()->availableGeometry();
-        const QMargins frame = layout.frameless ? QMargins() : toolkit::frameAllowance();
-        // A page is all the window has: on a phone it may be smaller than classic.
-        const double floor = layout.frameless ? 0.0 : 1.0;
-        double factor
-            = toolkit::fillingScale(layout.keypad ? keypadBesideSize() : size(), available, frame, floor);
-        if (layout.keypad) {
-            const double below = toolkit::fillingScale(keypadBelowSize(), available, frame, floor);
-            if (below > factor) {
+        const QMargins frame = mode.frameless() ? QMargins() : toolkit::frameAllowance();
+        const double least = mode.leastScale();
+        scale_ = toolkit::fillingScale(mode.keypad() ? keypadBesideSize() : size(), available, frame, least);
+        if (mode.keypad()) {
+            const double below = toolkit::fillingScale(keypadBelowSize(), available, frame, least);
+            if (below > scale_) {
                 // The keypad under the sum, centred, as far below it as it
                 // stands beside it.
                 ui->keypad->move((width() - ui->keypad->width()) / 2, height() + keypadGap());
                 keypadBelow_ = true;
-                factor = below;
+                scale_ = below;
             }
         }
-        toolkit::setFormScale(factor);
     }
-    // Built at the forms' scale: each font set once, at its final size.
-    toolkit::finishForm(this);
+    // Built at its scale: each font set once, at its final size.
+    toolkit::finishForm(this, scale_);
     classicSize_ = size();
-    showKeypad(layout.keypad);
+    showKeypad(mode.keypad());
     drawLogo();
-    // The headings under the selectors come from the operation table.
-    toolkit::AutoSizeLabel *const headings[]
-        = {ui->additionHeading, ui->subtractionHeading, ui->multiplicationHeading, ui->divisionHeading};
-    for (std::size_t i = 0; i < core::operations().size(); ++i)
-        headings[i]->setCaption(toolkit::qs(core::operations()[i].heading));
+    // Each operation's selector and the heading under it, by their names in
+    // the operation table.
+    for (const core::Operation &op : core::operations()) {
+        const QString name = toolkit::qs(op.name);
+        auto *button = findChild<QAbstractButton *>(name + QStringLiteral("Button"));
+        auto *heading = findChild<toolkit::AutoSizeLabel *>(name + QStringLiteral("Heading"));
+        if (!button || !heading)
+            qFatal("the exercise window's form has no %sButton or %sHeading", qPrintable(name),
+                qPrintable(name));
+        heading->setCaption(toolkit::qs(op.heading));
+        toolkit::connectClick(button, this, [this, &op] { chooseOperation(op); });
+    }
     ui->answerPrompt->setCaption(toolkit::qs(core::kAnswerPrompt));
 
     // The list of shortcuts is read with "ESCI", which has the focus when the
     // window opens and is reached again by Tab: a screen reader says it once
     // at the start and whenever asked, not at each return to this window.
     ui->esciButton->setAccessibleDescription(toolkit::describeShortcuts(this));
-    toolkit::connectClick(ui->additionButton, this, &ExerciseWindow::chooseAddition);
-    toolkit::connectClick(ui->subtractionButton, this, &ExerciseWindow::chooseSubtraction);
-    toolkit::connectClick(ui->multiplicationButton, this, &ExerciseWindow::chooseMultiplication);
-    toolkit::connectClick(ui->divisionButton, this, &ExerciseWindow::chooseDivision);
     toolkit::connectClick(ui->firstOkButton, this, &ExerciseWindow::confirmFirst);
     toolkit::connectClick(ui->secondOkButton, this, &ExerciseWindow::confirmSecond);
     toolkit::connectClick(ui->vaiButton, this, &ExerciseWindow::checkAnswer);
@@ -226,7 +228,7 @@ void ExerciseWindow::clearExercise()
     updateKeypad();
 }
 
-void ExerciseWindow::startExercise(const core::Operation &op)
+void ExerciseWindow::chooseOperation(const core::Operation &op)
 {
     clearExercise();
     exercise_.choose(op);
@@ -240,31 +242,11 @@ void ExerciseWindow::startExercise(const core::Operation &op)
     updateKeypad();
 }
 
-void ExerciseWindow::chooseAddition()
-{
-    startExercise(core::operations()[0]);
-}
-
-void ExerciseWindow::chooseSubtraction()
-{
-    startExercise(core::operations()[1]);
-}
-
-void ExerciseWindow::chooseMultiplication()
-{
-    startExercise(core::operations()[2]);
-}
-
-void ExerciseWindow::chooseDivision()
-{
-    startExercise(core::operations()[3]);
-}
-
 std::optional<std::int32_t> ExerciseWindow::confirmNumber(const NumberBox &box)
 {
     if (const std::optional<std::int32_t> number = core::parseInteger(box.text()))
         return number;
-    toolkit::ShowMessage(
+    toolkit::ShowMessage(this,
         QLatin1Char(' ') + QString::fromStdString(box.text()) + QStringLiteral(" non \u00e8 un numero"));
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 // which only draws it; after a wrong answer this window clears its own answer.
 
 #include "core/exercise.h"
+#include "mode.h"
 #include "numberbox.h"
 
 #include <QWidget>
@@ -30,20 +31,23 @@ class ExerciseWindow : public QWidget
     Q_OBJECT
 
 public:
-    // How the window is shown: with the keypad beside the exercise (or under
-    // it, where that lets an upright screen hold it larger), and as large as
-    // the screen's free area holds it. Filling the screen sets the forms'
-    // scale, which every window and message box built later takes.
-    struct Layout
+    // Shown as mode says: with the keypad beside the exercise (or under it,
+    // where that lets an upright screen hold it larger), and as large as the
+    // screen's free area holds it.
+    explicit ExerciseWindow(Mode mode, QWidget *parent = nullptr) : ExerciseWindow(mode, std::nullopt, parent)
     {
-        bool keypad = false;
-        bool fillScreen = false;
-        // No frame of its own: the window is all a web page shows.
-        bool frameless = false;
-    };
-    explicit ExerciseWindow(Layout layout, QWidget *parent = nullptr);
-    explicit ExerciseWindow(QWidget *parent = nullptr) : ExerciseWindow(Layout(), parent) { }
+    }
+    explicit ExerciseWindow(QWidget *parent = nullptr) : ExerciseWindow(Mode(), parent) { }
+    // At a scale of the caller's, whatever the screen holds.
+    ExerciseWindow(Mode mode, double scale, QWidget *parent = nullptr)
+        : ExerciseWindow(mode, std::optional<double>(scale), parent)
+    {
+    }
     ~ExerciseWindow() override;
+
+    // The scale the window is drawn at (1: its classic size), which the
+    // other windows take.
+    double scale() const { return scale_; }
 
     void setVerdictWindow(VerdictWindow *verdict) { verdict_ = verdict; }
 
@@ -60,16 +64,15 @@ public:
     // there; with no number box focused it does nothing.
     void pressKeypadKey(QChar key);
 
-    void chooseAddition();
-    void chooseSubtraction();
-    void chooseMultiplication();
-    void chooseDivision();
+    // A fresh exercise of op, as its selector starts one.
+    void chooseOperation(const core::Operation &op);
     void confirmFirst();
     void confirmSecond();
     void checkAnswer();
     void quit();
 
 private:
+    ExerciseWindow(Mode mode, std::optional<double> scale, QWidget *parent);
     void drawLogo();
     // The window's size with the keypad beside the exercise, and under it.
     QSize keypadBesideSize() const;
@@ -80,7 +83,6 @@ private:
     enum class Step { Idle, First, Second, Answer };
     void showStep(Step step);
 
-    void startExercise(const core::Operation &op);
     // The box's number; none (after telling the child) when it is not a number.
     std::optional<std::int32_t> confirmNumber(const NumberBox &box);
     // After an "OK": the confirmed box turns silver, the next step shows and
@@ -98,6 +100,7 @@ private:
     core::Exercise exercise_;
     VerdictWindow *verdict_ = nullptr;
     QSize classicSize_;
+    double scale_ = 1.0;
     bool keypadBelow_ = false;
     QMetaObject::Connection focusWatch_;
 };

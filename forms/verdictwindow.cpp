@@ -14,12 +14,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-VerdictWindow::VerdictWindow(QWidget *parent)
+VerdictWindow::VerdictWindow(double scale, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::VerdictWindow>()), sounds_(new toolkit::SoundPlayer(this))
 {
     setProperty("accessibleRole", QStringLiteral("window"));
     ui->setupUi(this);
-    toolkit::finishForm(this);
+    toolkit::finishForm(this, scale);
     // Closing this window never ends the program; only the exercise window does.
     setAttribute(Qt::WA_QuitOnClose, false);
     toolkit::connectClick(ui->verdictButton, this, &VerdictWindow::closeVerdict);
@@ -87,7 +87,7 @@ void VerdictWindow::drawVerdict()
         ui->remainderLabel->hide();
     }
     // After the words: whatever becomes of the sound, the verdict stands written.
-    sounds_->play(static_cast<int>(v.sound));
+    sounds_->play(v.sound);
     toolkit::announce(this, QString::fromStdString(core::spokenVerdict(v)));
 }
 

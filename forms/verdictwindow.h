@@ -24,7 +24,8 @@ class VerdictWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit VerdictWindow(QWidget *parent = nullptr);
+    // Drawn scale times larger than its classic size.
+    explicit VerdictWindow(double scale = 1.0, QWidget *parent = nullptr);
     ~VerdictWindow() override;
 
     // States this verdict now and brings the window to the front.

@@ -45,6 +45,10 @@ class Form:
             parent = self._parents.get(parent)
         return tuple(round(v * scale) for v in (x, y, width, height))
 
+    def title(self):
+        """The window's title as the form gives it."""
+        return self._window.findtext("./property[@name='windowTitle']/string")
+
     def size(self):
         """The window's client size as the form gives it."""
         return self._rect(self._window)[2:]
@@ -60,3 +64,17 @@ class Form:
         x, y, width, height = self.rect(control)
         return round((x + width // 2) * scale), round((y + height // 2) * scale)
 
+
+def exact(title):
+    """A pattern (POSIX extended, as xdotool and xwin take it) that only the
+    whole of title matches."""
+    return "^" + "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in title) + "$"
+
+
+if __name__ == "__main__":
+    # For the shell scripts: "forms.py title exercisewindow" prints the
+    # window's title, "forms.py pattern exercisewindow" the pattern of it.
+    import sys
+
+    what, name = sys.argv[1:3]
+    print({"title": Form(name).title(), "pattern": exact(Form(name).title())}[what])

@@ -9,15 +9,17 @@ window's scale."""
 import subprocess
 
 from . import desktop, system
-from .forms import Form
-
-EXERCISE_WINDOW = "Contarello - esercizi"
-EXERCISE_TITLE = "^Contarello - esercizi$"
-VERDICT_TITLE = "^Risultato$"
-BOX_TITLE = "^contarello$"  # a message box or the error box, captioned with the program's name
+from .forms import Form, exact
 
 exercise_form = Form("exercisewindow")
 verdict_form = Form("verdictwindow")
+
+# The windows' titles, as their forms give them, and the patterns of them.
+EXERCISE_WINDOW = exercise_form.title()
+VERDICT_WINDOW = verdict_form.title()
+EXERCISE_TITLE = exact(EXERCISE_WINDOW)
+VERDICT_TITLE = exact(VERDICT_WINDOW)
+BOX_TITLE = "^contarello$"  # a message box or the error box, captioned with the program's name
 
 
 def lim_size():
@@ -94,7 +96,7 @@ class Program:
         """Where the verdict window's one button is on the screen (its name
         says what it closes, and changes with the verdict)."""
         if self.accessibility:
-            found = self.accessibility.find("Risultato", role="PUSH_BUTTON")
+            found = self.accessibility.find(VERDICT_WINDOW, role="PUSH_BUTTON")
             if found is None:
                 raise LookupError("no button on show in Risultato over AT-SPI")
             return self.accessibility.centre(found)

@@ -10,6 +10,8 @@ target_link_libraries(contarello_platform PRIVATE PkgConfig::XCB)
 # The sound module plays through libpulse.
 pkg_check_modules(LIBPULSE REQUIRED IMPORTED_TARGET libpulse)
 target_link_libraries(contarello_sound PRIVATE PkgConfig::LIBPULSE contarello_wav)
+# The sound server shows the program by its id and icon.
+target_compile_definitions(contarello_sound PRIVATE CONTARELLO_APP_ID="${CONTARELLO_APP_ID}")
 set_target_properties(contarello_sound PROPERTIES CXX_VISIBILITY_PRESET hidden)
 # Debian's folder for a package's private libraries: under the multiarch
 # one, where the linker cache never looks (and so no ldconfig is needed).

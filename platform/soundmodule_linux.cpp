@@ -85,8 +85,8 @@ private:
     {
         pa_proplist *props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Contarello");
-        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "io.github.contarello.contarello");
-        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "io.github.contarello.contarello");
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, CONTARELLO_APP_ID);
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, CONTARELLO_APP_ID);
         context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Contarello", props);
         pa_proplist_free(props);
         if (!context_)

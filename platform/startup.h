@@ -2,10 +2,11 @@
 #pragma once
 
 // What the program's start differs in from one system to the next: whether
-// there is a screen, the character set, the fonts. One file per system
-// (startup_linux.cpp, startup_windows.cpp) answers.
+// there is a screen, the character set, the fonts, when a paint has been
+// shown.
 
 #include <functional>
+#include <string>
 #include <thread>
 
 class QObject;
@@ -13,8 +14,13 @@ class QObject;
 namespace platform {
 
 // Whether the environment names any screen to open. Qt would end the process
-// with abort() on none; false lets the program say so in one line first.
-bool screenConfigured();
+// with abort() on none; false, with why in the words of the line printed
+// ("... non sono impostati"), lets the program say so in one line first.
+bool screenConfigured(std::string *why);
+
+// The settings that chose the screen, as they stand ("NAME=value, ..."), for
+// the line printed when it cannot be opened.
+std::string screenSettings();
 
 // In a locale whose character set is not UTF-8 (no LANG at all, C, POSIX),
 // Qt switches the character type to UTF-8 and prints four lines about it at
@@ -47,21 +53,10 @@ private:
 // the program carries with it, available as this system has them.
 void installFonts();
 
-// Whether the program runs in a web page, whose area is its screen.
-bool inWebPage();
-
-// Whether a handler may wait in a nested event loop (a modal box's exec()):
-// not in a web page, whose handlers must return to the browser.
-bool nestedEventLoops();
-
 // Runs work once what has been painted is on the screen, unless context is
 // gone by then: on a desktop as soon as control is back in the event loop,
 // the paint having reached the screen as it was done; in a web page after
 // the browser has shown its next frame, which the page's paints wait for.
 void afterPresented(QObject *context, std::function<void()> work);
-
-// Whether the screen is touched rather than pointed at: qtListsOne (a touch
-// screen among Qt's input devices), unless the system knows better.
-bool touchScreen(bool qtListsOne);
 
 } // namespace platform

@@ -13,10 +13,20 @@
 
 namespace platform {
 
-bool screenConfigured()
+bool screenConfigured(std::string *why)
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    *why = "DISPLAY e WAYLAND_DISPLAY non sono impostati";
+    return false;
+}
+
+std::string screenSettings()
+{
+    return "DISPLAY=" + qgetenv("DISPLAY").toStdString()
+        + ", WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY").toStdString()
+        + ", QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString();
 }
 
 namespace {

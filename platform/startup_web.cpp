@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QPointer>
+#include <QtGlobal>
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -12,9 +13,14 @@
 
 namespace platform {
 
-bool screenConfigured()
+bool screenConfigured(std::string *)
 {
     return true; // the page is the screen
+}
+
+std::string screenSettings()
+{
+    return "QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString();
 }
 
 void preferUtf8Locale()
@@ -32,16 +38,6 @@ void installFonts()
              ":/contarello/fonts/LiberationSans-Bold.ttf", ":/contarello/fonts/ComicNeue-Regular.otf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
-bool inWebPage()
-{
-    return true;
-}
-
-bool nestedEventLoops()
-{
-    return false;
 }
 
 namespace {
@@ -68,15 +64,6 @@ void afterPresented(QObject *context, std::function<void()> work)
             return EM_FALSE;
         },
         new Presented{context, std::move(work)});
-}
-
-bool touchScreen(bool)
-{
-    // Qt's web platform lists a touch screen on every device; the browser
-    // knows whether the pointer in use is a finger.
-    return MAIN_THREAD_EM_ASM_INT({
-        return (matchMedia('(any-pointer: coarse)').matches || navigator.maxTouchPoints > 0) ? 1 : 0;
-    }) != 0;
 }
 
 } // namespace platform

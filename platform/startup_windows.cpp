@@ -5,12 +5,18 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QtGlobal>
 
 namespace platform {
 
-bool screenConfigured()
+bool screenConfigured(std::string *)
 {
     return true; // there is always the desktop
+}
+
+std::string screenSettings()
+{
+    return "QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM").toStdString();
 }
 
 void preferUtf8Locale()

@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A page loads no library of its own at run time: the sound module (Web
-# Audio, through the browser's JavaScript) is linked into the program, and
-# the player calls its entry directly.
-target_compile_definitions(contarello_platform PUBLIC CONTARELLO_SOUND_BUILT_IN)
+# Audio, through the browser's JavaScript) is linked into the program.
 target_link_libraries(contarello_platform PUBLIC contarello_sound)
 
 # A browser lends a page none of the machine's fonts: Arial's metric twin

@@ -76,6 +76,23 @@ system_files = (os.path.join("harness", "system.py"), os.path.join("harness", "w
 system_names = (r"Q_OS_\w+|_WIN32|_WIN64|WIN32|__linux__|__linux|__gnu_linux__|__unix__|__unix|__APPLE__"
                 r"|__MACH__|__MINGW32__|__MINGW64__|__CYGWIN__|__ANDROID__|__EMSCRIPTEN__|__FreeBSD__")
 cpp_branch = re.compile(r"^\s*#\s*(?:if|ifdef|ifndef|elif)\b.*\b(?:" + system_names + r")\b")
+# The same question asked another way: a macro that a system's build file
+# defines, Qt's name for its platform, a function of platform/ named for a
+# system rather than for what it can do (capabilities.h: inWebPage(),
+# isWayland()), or the variable that names a system's screen.
+system_macros = set()
+for folder in ("platform", "cmake"):
+    for name in sorted(os.listdir(os.path.join(root, folder))):
+        if name.endswith(".cmake"):
+            with open(os.path.join(root, folder, name), encoding="utf-8") as f:
+                for call in re.findall(r"(?:target_compile_definitions|add_compile_definitions)\s*\(([^)]*)\)", f.read()):
+                    system_macros.update(re.findall(r"\b(CONTARELLO_\w+)", call))
+cpp_question = re.compile(
+    r"^\s*#\s*(?:if|ifdef|ifndef|elif)\b.*\b(?:" + "|".join([system_names] + sorted(system_macros)) + r")\b"
+    + r"|\bplatformName\s*\("
+    + r"|\bplatform::(?:(?:is|in|on|under)(?:Web|Page|Browser|Wasm|Emscripten|Windows|Win32|Wine|Linux|X11|Xcb|Wayland"
+    + r"|Desktop)|(?:web|page|browser|wasm|emscripten|win32|wine|linux|x11|xcb|wayland|desktop)(?=[A-Z(]))"
+    + r"""|\b(?:q?getenv|qEnvironmentVariable\w*)\s*\(\s*"(?:DISPLAY|WAYLAND_DISPLAY|XDG_SESSION_TYPE|WINEPREFIX)\"""")
 cmake_names = r"WIN32|APPLE|UNIX|LINUX|MINGW|MSVC|CYGWIN|ANDROID|EMSCRIPTEN|CMAKE_SYSTEM_NAME|CMAKE_HOST_\w+"
 python_branch = re.compile(r"""^(?!\s*#).*(?:\.exe["']|WINEPREFIX|sys\.platform|os\.name\b|platform\.system\()""")
 cmake_branch = re.compile(r"(?i:^\s*(?:if|elseif|while)\s*\().*\b(?:" + cmake_names + r")\b|\$<PLATFORM_ID")
@@ -101,7 +118,7 @@ for folder, dirs, names in os.walk(root):
         if path in system_files or os.path.splitext(name)[0].endswith(("_windows", "_linux", "_web")):
             continue
         if name.endswith((".cpp", ".h", ".c")):
-            pattern = cpp_branch
+            pattern = cpp_question if path.split(os.sep)[0] in layers else cpp_branch
         elif name == "CMakeLists.txt" or name.endswith(".cmake"):
             pattern = cmake_branch
         elif name.endswith(".py") or python_script(os.path.join(root, path)):
@@ -114,7 +131,7 @@ for folder, dirs, names in os.walk(root):
                     branches.append(f"{path}:{number}: {line.strip()}")
 
 for line in branches:
-    print(f"FAIL - a system branch outside platform/, cmake/, linux/, windows/, web/, tests/<system>/, "
+    print(f"FAIL - asks which system it is, outside platform/, cmake/, linux/, windows/, web/, tests/<system>/, "
           f"harness/system.py, harness/wine.py and files named for their system: {line}")
 for line in upward:
     print(f"FAIL - upward: {line}")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
-#include "platform/startup.h"
+#include "platform/capabilities.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -172,10 +172,9 @@ void setAccessibleDisplay(QWidget *entry, QLabel *display)
 
 void displayTextChanged(QWidget *entry, int position, const QString &removed, const QString &inserted)
 {
-    // Qt's web platform copies a box's value to the page's mirror of it only
-    // when the caret moves (and says no screen reader listens); a desktop
-    // screen reader would read the move aloud.
-    if (platform::inWebPage()) {
+    // Where the value is copied only at a caret move, the move is all there
+    // is to send; a screen reader that hears edits would read it aloud.
+    if (platform::accessibleValueFollowsCaret()) {
         QAccessibleTextCursorEvent moved(entry, position + int(inserted.size()));
         QAccessible::updateAccessibility(&moved);
         return;

@@ -75,7 +75,7 @@ void initApplication(QApplication &app)
     QApplication::setFont(font);
     const std::string path = QCoreApplication::applicationFilePath().toStdString();
     app.setApplicationName(QString::fromStdString(core::titleFromPath(path)));
-    app.setDesktopFileName(QStringLiteral("io.github.contarello.contarello"));
+    app.setDesktopFileName(QStringLiteral(CONTARELLO_APP_ID));
     installAccessibility();
 }
 
@@ -89,20 +89,24 @@ class FirstPaintFilter : public QObject
 {
 public:
     FirstPaintFilter(QWidget *window, std::function<void()> work)
-        : QObject(window), work_(std::move(work)) { }
+        : QObject(window), window_(window), work_(std::move(work))
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // After this paint has reached the screen, not in the middle of it.
-            platform::afterPresented(parent(), [work = std::move(work_)] { guard(work); });
+            platform::afterPresented(
+                window_, [window = window_, work = std::move(work_)] { guard(window, work); });
             deleteLater();
         }
         return false;
     }
 
 private:
+    QWidget *window_;
     std::function<void()> work_;
 };
 } // namespace

@@ -86,8 +86,8 @@ void pressFocusedButtonsOnEnter(QWidget *form)
 
 void connectClick(QAbstractButton *button, QObject *context, std::function<void()> handler)
 {
-    QObject::connect(
-        button, &QAbstractButton::clicked, context, [handler = std::move(handler)] { guard(handler); });
+    QObject::connect(button, &QAbstractButton::clicked, context,
+        [button, handler = std::move(handler)] { guard(button, handler); });
 }
 
 } // namespace toolkit

@@ -3,7 +3,7 @@
 
 #include "core/shell_text.h"
 #include "placement.h"
-#include "platform/startup.h"
+#include "platform/capabilities.h"
 #include "scaledstyle.h"
 #include "scaling.h"
 
@@ -65,7 +65,7 @@ QPixmap scaledErrorIcon(double factor)
         .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-void runBox(QMessageBox::Icon icon, const QString &text)
+void runBox(const QWidget *over, QMessageBox::Icon icon, const QString &text)
 {
     // No parent: the box is centred on the screen, not on a window.
     auto box = std::make_unique<CentredBox>(icon, applicationTitle(), text, QMessageBox::NoButton);
@@ -73,7 +73,7 @@ void runBox(QMessageBox::Icon icon, const QString &text)
     box->setTextFormat(Qt::PlainText);
     // At the forms' scale, the text, the icon, the margins and the button
     // with its frame as large as theirs.
-    if (const double factor = formScale(); factor != 1.0) {
+    if (const double factor = scaleOf(over); factor != 1.0) {
         box->setFont(scaledFont(box->font(), factor));
         applyScaledStyle(box.get(), factor);
         // The box indents its text by fixed pixels and wraps it at a fixed
@@ -99,7 +99,7 @@ void runBox(QMessageBox::Icon icon, const QString &text)
         box->exec();
         return;
     }
-    // Where a handler cannot wait for the box (a web page), it is shown modal
+    // Where a handler cannot wait for the box, it is shown modal
     // and the handler goes on: every caller's next step is only to wait for
     // the child.
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -107,14 +107,14 @@ void runBox(QMessageBox::Icon icon, const QString &text)
 }
 } // namespace
 
-void ShowMessage(const QString &text)
+void ShowMessage(const QWidget *over, const QString &text)
 {
-    runBox(QMessageBox::NoIcon, text);
+    runBox(over, QMessageBox::NoIcon, text);
 }
 
-void showErrorBox(const QString &message)
+void showErrorBox(const QWidget *over, const QString &message)
 {
-    runBox(QMessageBox::Critical, QString::fromStdString(core::errorBoxText(message.toStdString())));
+    runBox(over, QMessageBox::Critical, QString::fromStdString(core::errorBoxText(message.toStdString())));
 }
 
 } // namespace toolkit

@@ -5,15 +5,18 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace toolkit {
 
 // The program's title, from the executable's name: every box's caption.
 QString applicationTitle();
 
-// A modal message with one "OK", centred on the screen, captioned with the title.
-void ShowMessage(const QString &text);
+// A modal message with one "OK", centred on the screen, captioned with the
+// title, at the scale of the window of over (scaling.h).
+void ShowMessage(const QWidget *over, const QString &text);
 
-// The box in which an error that escaped a handler is shown.
-void showErrorBox(const QString &message);
+// The box in which an error that escaped a handler of over is shown.
+void showErrorBox(const QWidget *over, const QString &message);
 
 } // namespace toolkit

@@ -2,7 +2,7 @@
 #include "entrycontrol.h"
 
 #include "guard.h"
-#include "platform/startup.h"
+#include "platform/capabilities.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,11 +13,8 @@ EntryControl::EntryControl(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     // Input methods (compose, dead keys, on-screen keyboards) talk only to
-    // widgets that say they take text. Not in a web page: there Qt's input
-    // method types through a hidden text field, which a screen reader offers
-    // as one more box holding everything typed and which calls up a
-    // tablet's own keyboard over the windows; plain keys need none.
-    setAttribute(Qt::WA_InputMethodEnabled, !platform::inWebPage());
+    // widgets that say they take text, where the system's are wanted.
+    setAttribute(Qt::WA_InputMethodEnabled, platform::inputMethodsWanted());
     // On-screen keyboards offer digits first, yet any character is still taken.
     setInputMethodHints(Qt::ImhPreferNumbers);
 }
@@ -34,7 +31,7 @@ void EntryControl::report(const QString &typed)
         if (c == 0x7F)
             continue;
         if (keyHandler_)
-            guard([&] { keyHandler_(c); });
+            guard(this, [&] { keyHandler_(c); });
     }
 }
 

@@ -11,10 +11,10 @@
 
 namespace toolkit {
 
-void finishForm(QWidget *form)
+void finishForm(QWidget *form, double factor)
 {
+    setScaleOf(form, factor);
     // The form first: children inherit whatever of its font they do not set.
-    const double factor = formScale();
     const auto widgets = form->findChildren<QWidget *>();
     for (QWidget *w : QList<QWidget *>{form} + widgets) {
         const QVariant size = w->property("pixelSize");

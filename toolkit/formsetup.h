@@ -7,10 +7,11 @@ class QWidget;
 
 namespace toolkit {
 
-// Completes a window built from a form: fonts get the pixel sizes its widgets
-// carry in their "pixelSize" property, then every label on show fits its text,
-// and the whole form takes the forms' scale (scaling.h).
-void finishForm(QWidget *form);
+// Completes a window built from a form at factor: fonts get the pixel sizes
+// its widgets carry in their "pixelSize" property, then every label on show
+// fits its text, and the whole form is drawn factor times larger (scaling.h);
+// boxes opened over it take the same factor (scaleOf).
+void finishForm(QWidget *form, double factor);
 
 // Loads every font a window uses, ahead of its first use.
 void warmFonts(QWidget *form);

@@ -9,15 +9,15 @@
 
 namespace toolkit {
 
-void guard(const std::function<void()> &handler) noexcept
+void guard(const QWidget *over, const std::function<void()> &handler) noexcept
 {
     try {
         handler();
     } catch (const std::exception &e) {
-        showErrorBox(QString::fromUtf8(e.what()));
+        showErrorBox(over, QString::fromUtf8(e.what()));
     } catch (...) {
         // Nothing of ours throws anything else; should a library, say so.
-        showErrorBox(QStringLiteral("Unknown error"));
+        showErrorBox(over, QStringLiteral("Unknown error"));
     }
 }
 

@@ -3,10 +3,13 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace toolkit {
 
-// Runs one event handler; an error escaping it goes to the error box and the
-// program carries on. Nothing is ever thrown through Qt's event loop.
-void guard(const std::function<void()> &handler) noexcept;
+// Runs one event handler of over; an error escaping it goes to the error
+// box, over over's window, and the program carries on. Nothing is ever
+// thrown through Qt's event loop.
+void guard(const QWidget *over, const std::function<void()> &handler) noexcept;
 
 } // namespace toolkit

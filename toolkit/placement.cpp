@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement.h"
 
+#include "platform/capabilities.h"
 #include "platform/frame.h"
 
 #include <QApplication>
@@ -188,9 +189,8 @@ void centreOnScreen(QWidget *window)
     // One watch per window: a new centring replaces one still running.
     for (QObject *old : window->findChildren<QObject *>(CentringWatch::name, Qt::FindDirectChildrenOnly))
         delete old;
-    // Where the program cannot place its windows (Wayland's compositor places
-    // them), there is nothing to watch.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // Where the program cannot place its windows, there is nothing to watch.
+    if (platform::windowsPlacedByProgram())
         new CentringWatch(window, screen);
 }
 

@@ -15,7 +15,7 @@ namespace toolkit {
 void centreOnScreen(QWidget *window);
 
 // Shows window as a window, in its normal state, also where the platform
-// shows every plain window full-screen (a web page).
+// shows every plain window full-screen.
 void showWindow(QWidget *window);
 
 } // namespace toolkit

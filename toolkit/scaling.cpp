@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scaling.h"
 
-#include "platform/startup.h"
+#include "platform/capabilities.h"
 
 #include <QFrame>
 #include <QInputDevice>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,7 +13,8 @@
 
 namespace toolkit {
 namespace {
-double currentScale = 1.0;
+// Kept on the window it belongs to, for the boxes opened over it.
+constexpr char kScaleProperty[] = "contarelloScale";
 
 int scaled(int value, double factor)
 {
@@ -50,14 +52,17 @@ void scaleGeometry(QWidget *form, double factor)
     form->resize(scaled(QRect(QPoint(), form->size()), factor).size());
 }
 
-void setFormScale(double factor)
+double scaleOf(const QWidget *widget)
 {
-    currentScale = factor;
+    if (!widget)
+        return 1.0;
+    const QVariant factor = widget->window()->property(kScaleProperty);
+    return factor.isValid() ? factor.toDouble() : 1.0;
 }
 
-double formScale()
+void setScaleOf(QWidget *window, double factor)
 {
-    return currentScale;
+    window->setProperty(kScaleProperty, factor);
 }
 
 double fillingScale(QSize client, const QRect &available, const QMargins &frame, double floor)

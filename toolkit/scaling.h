@@ -21,14 +21,14 @@ QFont scaledFont(QFont font, double factor);
 // its frames' line widths by factor; its fonts are the caller's.
 void scaleGeometry(QWidget *form, double factor);
 
-// The factor every form finished from now on (finishForm) and every message
-// box is drawn at; 1 until set.
-void setFormScale(double factor);
-double formScale();
+// The factor the window holding widget was drawn at (finishForm), which a
+// box opened over it takes; 1 for a window never scaled, or no widget.
+double scaleOf(const QWidget *widget);
+void setScaleOf(QWidget *window, double factor);
 
 // The largest factor at which a window of client size, with frame around it,
-// still fits inside available; never below floor (1: a desktop keeps at least
-// the classic size; a web page, which is all the window has, may shrink it).
+// still fits inside available; never below floor (1: at least the classic
+// size; 0 where the window may shrink below it).
 double fillingScale(QSize client, const QRect &available, const QMargins &frame, double floor = 1.0);
 
 // A frame that the usual window managers' frames fit in, for a window not yet

@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound.h"
 
-#include "platform/modulecheck.h"
+#include "platform/soundloader.h"
 #include "platform/soundmodule.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
-
-#ifdef CONTARELLO_SOUND_BUILT_IN
-extern "C" const ContarelloSoundModule *contarello_sound_module();
-#endif
 
 #include <cstdio>
+#include <iterator>
 
 namespace toolkit {
 
 namespace {
-constexpr int kSounds = 2; // identifiers 1 and 2
+// Every sound with its clip, in the order the module is handed them.
+struct Clip
+{
+    core::Sound sound;
+    const char *resource;
+};
+constexpr Clip kClips[] = {
+    {core::Sound::Right, ":/contarello/sound1.wav"},
+    {core::Sound::Wrong, ":/contarello/sound2.wav"},
+};
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
@@ -32,14 +36,7 @@ SoundPlayer::~SoundPlayer()
 
 QString SoundPlayer::defaultModulePath()
 {
-#ifdef CONTARELLO_SOUND_BUILT_IN
-    return {}; // linked in: no file to find
-#else
-    // Only ever next to the program: no absolute path is compiled in, so an
-    // installed program never reaches into the folder it was built in.
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/')
-        + QStringLiteral(CONTARELLO_SOUND_MODULE_FROM_BINDIR);
-#endif
+    return platform::soundModulePath();
 }
 
 bool SoundPlayer::load(const QString &modulePath)
@@ -47,42 +44,20 @@ bool SoundPlayer::load(const QString &modulePath)
     if (loaded_)
         return backend_ != nullptr;
     loaded_ = true;
-#ifdef CONTARELLO_SOUND_BUILT_IN
-    Q_UNUSED(modulePath);
-    return start(contarello_sound_module());
-#else
-    const auto refuse = [&](const QString &why) {
-        error_ = modulePath + QStringLiteral(": ") + why;
-        std::fprintf(stderr, "contarello: modulo audio inutilizzabile, i suoni restano muti: %s\n",
-            error_.toLocal8Bit().constData());
-        return false;
-    };
-    if (!QFile::exists(modulePath))
-        return refuse(QStringLiteral("not found"));
-    std::string why;
-    if (!platform::sharedObjectIsWhole(modulePath, &why))
-        return refuse(QString::fromStdString(why));
-    QLibrary library(modulePath);
-    if (!library.load())
-        return refuse(library.errorString());
-    const auto entry = reinterpret_cast<ContarelloSoundEntry>(library.resolve(CONTARELLO_SOUND_ENTRY));
-    if (!entry)
-        return refuse(QStringLiteral("no symbol " CONTARELLO_SOUND_ENTRY));
-    const ContarelloSoundModule *module = entry();
-    if (!module || module->interfaceVersion != CONTARELLO_SOUND_INTERFACE) {
-        const int version = module ? module->interfaceVersion : 0;
-        return refuse(
-            QStringLiteral("interface version %1, %2 expected").arg(version).arg(CONTARELLO_SOUND_INTERFACE));
-    }
-    return start(module);
-#endif
+    QString why;
+    if (const ContarelloSoundModule *module = platform::openSoundModule(modulePath, &why))
+        return start(module);
+    error_ = modulePath + QStringLiteral(": ") + why;
+    std::fprintf(stderr, "contarello: modulo audio inutilizzabile, i suoni restano muti: %s\n",
+        error_.toLocal8Bit().constData());
+    return false;
 }
 
 bool SoundPlayer::start(const ContarelloSoundModule *module)
 {
     std::vector<ContarelloSoundClip> clips;
-    for (int id = 1; id <= kSounds; ++id) {
-        QFile wav(QStringLiteral(":/contarello/sound%1.wav").arg(id));
+    for (const Clip &clip : kClips) {
+        QFile wav(QString::fromLatin1(clip.resource));
         clips_.push_back(wav.open(QIODevice::ReadOnly) ? wav.readAll() : QByteArray());
         clips.push_back({reinterpret_cast<const unsigned char *>(clips_.back().constData()),
             static_cast<std::size_t>(clips_.back().size())});
@@ -92,16 +67,17 @@ bool SoundPlayer::start(const ContarelloSoundModule *module)
     return backend_ != nullptr;
 }
 
-void SoundPlayer::play(int id) noexcept
+void SoundPlayer::play(core::Sound sound) noexcept
 {
-    emit playRequested(id);
+    emit playRequested(static_cast<int>(sound));
     try {
         load();
     } catch (...) {
         return; // no sound is worth more than the verdict it goes with
     }
-    if (backend_)
-        module_->play(backend_, id - 1);
+    for (std::size_t i = 0; i < std::size(kClips); ++i)
+        if (backend_ && kClips[i].sound == sound)
+            module_->play(backend_, static_cast<int>(i));
 }
 
 } // namespace toolkit

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/sound.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -32,9 +34,10 @@ public:
     bool load(const QString &modulePath = defaultModulePath());
     QString lastError() const { return error_; }
 
-    void play(int id) noexcept;
+    void play(core::Sound sound) noexcept;
 
 signals:
+    // The sound's identifier, whether or not it can be heard.
     void playRequested(int id);
 
 private:

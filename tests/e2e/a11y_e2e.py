@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.dont_write_bytecode = True
 from harness import report  # noqa: E402
 from harness.atspi import Accessibility  # noqa: E402
+from harness.program import EXERCISE_TITLE, EXERCISE_WINDOW, VERDICT_WINDOW  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 APP = sys.argv[1]
@@ -28,7 +29,7 @@ QUESTION = "sai dirmi il risultato della seguente addizione?"
 events = []
 r = None  # the report, and pyatspi, GLib and the harness's client once the bus is there
 pyatspi = GLib = access = None
-EXERCISE = "Contarello - esercizi"
+EXERCISE = EXERCISE_WINDOW
 
 
 def check(what, ok, detail=""):
@@ -116,7 +117,7 @@ def answer_and_hear(answer, button_caption, spoken, what):
     wait_focus(button_caption)
 
     def activated():
-        return any(a["name"] == "Risultato" and a["role"] == "frame" and a["description"] == spoken
+        return any(a["name"] == VERDICT_WINDOW and a["role"] == "frame" and a["description"] == spoken
                    for a in activations(since))
     pump(PATIENCE, activated)
     acts = activations(since)
@@ -132,7 +133,7 @@ def activate_exercise():
     """Activates the exercise window through the window manager, as Alt+Tab
     would, leaving the verdict window as it is (waits for it to appear), until
     the program itself calls the window active."""
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Contarello - esercizi$", "windowactivate", "--sync"],
+    subprocess.run(["xdotool", "search", "--sync", "--name", EXERCISE_TITLE, "windowactivate", "--sync"],
                    check=True, stdout=subprocess.DEVNULL)
 
     def active():
@@ -241,7 +242,7 @@ def exercises(session):
           box and box["name"])
     if answer is not None:
         check("the answer box reads 0 again", text_of(answer) == "0", text_of(answer))
-    verdict = access.window("Risultato", 0)
+    verdict = access.window(VERDICT_WINDOW, 0)
     check("Risultato is no longer showing", verdict is None or
           not verdict.getState().contains(pyatspi.STATE_SHOWING))
     # "ESCI" must not sound like leaving the program.
@@ -259,7 +260,7 @@ def exercises(session):
     wait_focus("17 diviso 5 uguale")
     answer_and_hear("3", "ESCI", "BRAVISSIMO, 3 \u00e8 il risultato giusto ! ed il resto \u00e8 2",
                     "a fresh verdict in the open window, with the remainder")
-    verdict = access.window("Risultato", 0)
+    verdict = access.window(VERDICT_WINDOW, 0)
     shown = [o.name for o in Accessibility.descendants(verdict) if o.getRoleName() == "label"
              and o.getState().contains(pyatspi.STATE_SHOWING)] if verdict else []
     check("Risultato shows the verdict and the remainder line",

@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.dont_write_bytecode = True
 from harness import desktop, program, report, sound, system  # noqa: E402
 from harness.desktop import shot, wait_gone, wait_window, window  # noqa: E402
-from harness.program import EXERCISE_TITLE, VERDICT_TITLE, exercise_form, verdict_form  # noqa: E402
+from harness.program import EXERCISE_TITLE, VERDICT_TITLE, VERDICT_WINDOW, exercise_form, verdict_form  # noqa: E402
 from harness.report import near, until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -171,7 +171,7 @@ class Weston:
         desktop.click_at(x + cx, y + cy)
 
     def verdict(self):
-        until(lambda: re.search(r'set_title\("Risultato"\)', self.log()), 60)
+        until(lambda: f'set_title("{VERDICT_WINDOW}")' in self.log(), 60)
         return self.still_box(VERDICT_CYAN)
 
     def check_verdict(self, r, verdict, scale):

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import desktop, report, sound  # noqa: E402
+from harness.program import EXERCISE_WINDOW, VERDICT_WINDOW  # noqa: E402
 from harness.report import near, until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -48,7 +49,7 @@ def test(r):
 
         app = s.spawn([APP], log="app.log", env={"DISPLAY": None, "QT_QPA_PLATFORM": "wayland",
                                                   "WAYLAND_DISPLAY": "wayland-e2e", "WAYLAND_DEBUG": "client"})
-        r.check("the exercise window appears with its title", until(lambda: titled("Contarello - esercizi"), 60))
+        r.check("the exercise window appears with its title", until(lambda: titled(EXERCISE_WINDOW), 60))
         r.check("its app id is the menu entry's",
                 'set_app_id("io.github.contarello.contarello")' in requests("set_app_id"))
         sound.sound_ready()  # the sounds are readied after the first paint
@@ -67,7 +68,7 @@ def test(r):
                 until(lambda: re.search(r"wl_pointer[@#][0-9]+\.enter", log()), 60))
         recording = sound.Recording(s, "exercise")
         desktop.xdotool("key", "--delay", "60", "alt+a", "1", "2", "alt+o", "3", "0", "alt+o", "4", "2", "alt+v")
-        r.check("the verdict window appears with its title", until(lambda: titled("Risultato"), 60))
+        r.check("the verdict window appears with its title", until(lambda: titled(VERDICT_WINDOW), 60))
         sound.sound_done()
         recording.stop(0.3)
         runs = sound.sound_runs(SOUND_RUNS, recording.file)

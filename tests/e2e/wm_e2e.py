@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.dont_write_bytecode = True
 from harness import desktop, program, report  # noqa: E402
 from harness.desktop import press, wait_gone, wait_window, window, xdotool  # noqa: E402
-from harness.program import BOX_TITLE, EXERCISE_TITLE, EXERCISE_WINDOW, VERDICT_TITLE, place  # noqa: E402
+from harness.program import BOX_TITLE, EXERCISE_TITLE, EXERCISE_WINDOW, VERDICT_TITLE, VERDICT_WINDOW, place  # noqa: E402
 from harness.report import until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -80,7 +80,7 @@ def test(r):
             return until(lambda: desktop.active() == window_id, 30, 0.05)
 
         press(main, "alt+a", "2", "alt+o", "3", "alt+o", "5", "alt+v", delay=80)
-        first = desktop.first_place("Risultato", 60)
+        first = desktop.first_place(VERDICT_WINDOW, 60)
         verdict = wait_window(VERDICT_TITLE, 60)
         r.check("5 to 2 + 3 opens Risultato", verdict)
         if verdict:

@@ -27,7 +27,7 @@ void DialogWatcher::poll()
     box->buttons().constFirst()->click();
 }
 
-Windows::Windows()
+Windows::Windows(double scale) : exercise(Mode(), scale), verdict(scale)
 {
     exercise.setVerdictWindow(&verdict);
     exercise.show();

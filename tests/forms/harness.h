@@ -38,7 +38,8 @@ private:
 // A fresh pair of windows, wired as the program wires them, the exercise window shown.
 struct Windows
 {
-    Windows();
+    // Drawn scale times their classic size.
+    explicit Windows(double scale = 1.0);
     ExerciseWindow exercise;
     VerdictWindow verdict;
 

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script.h"
 
+#include "core/operations.h"
+
 #include <QTest>
 
 void play(Windows &w, const QString &script)
 {
     static const QMap<QString, const char *> buttons{
-        {QStringLiteral("+"), "additionButton"},
-        {QStringLiteral("-"), "subtractionButton"},
-        {QStringLiteral("x"), "multiplicationButton"},
-        {QStringLiteral(":"), "divisionButton"},
         {QStringLiteral("OK1"), "firstOkButton"},
         {QStringLiteral("OK2"), "secondOkButton"},
         {QStringLiteral("VAI"), "vaiButton"},
@@ -17,7 +15,11 @@ void play(Windows &w, const QString &script)
         {QStringLiteral("ESCI"), "esciButton"},
     };
     for (const QString &step : script.split(QLatin1Char('|'))) {
-        if (const char *name = buttons.value(step))
+        // A sign clicks its operation's selector.
+        if (const core::Operation *op = core::findOperation(step.toStdString()))
+            clickOn(w.exercise.findChild<QWidget *>(
+                QString::fromUtf8(op->name.data(), qsizetype(op->name.size())) + QStringLiteral("Button")));
+        else if (const char *name = buttons.value(step))
             clickOn(w.inExercise(name));
         else if (step == QLatin1String("TAB"))
             typeInto(&w.exercise, QStringLiteral("\t"));

@@ -71,7 +71,7 @@ private slots:
     void showMessageHasOneOkAndTheTitle()
     {
         DialogWatcher watcher;
-        toolkit::ShowMessage(QStringLiteral(" 12a non \u00e8 un numero"));
+        toolkit::ShowMessage(nullptr, QStringLiteral(" 12a non \u00e8 un numero"));
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("shell_test"));
         QCOMPARE(watcher.seen[0].text, QStringLiteral(" 12a non \u00e8 un numero"));

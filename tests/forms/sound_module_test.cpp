@@ -64,8 +64,8 @@ private slots:
         toolkit::SoundPlayer player;
         QVERIFY(!player.load(path));
         QVERIFY2(player.lastError().contains(reason), qPrintable(player.lastError()));
-        player.play(1); // silently nothing
-        player.play(2);
+        player.play(core::Sound::Right); // silently nothing
+        player.play(core::Sound::Wrong);
     }
 
     void theRealModuleLoads()

@@ -40,16 +40,9 @@ const char *keyFor(QChar c)
     return digits[c.digitValue()];
 }
 
-// The forms' scale for the windows built while it stands.
-struct FormScale
-{
-    explicit FormScale(double factor) { toolkit::setFormScale(factor); }
-    ~FormScale() { toolkit::setFormScale(1.0); }
-};
-
 struct TouchWindows : Windows
 {
-    TouchWindows() { exercise.showKeypad(true); }
+    explicit TouchWindows(double scale = 1.0) : Windows(scale) { exercise.showKeypad(true); }
 
     void tapKeys(const QString &keys)
     {
@@ -275,8 +268,7 @@ private slots:
     {
         QFETCH(double, factor);
         TouchWindows plain;
-        FormScale scale(factor);
-        TouchWindows scaled;
+        TouchWindows scaled(factor);
         const auto near = [factor](int got, int base) { return std::abs(got - base * factor) <= 1.0; };
         QVERIFY(near(scaled.exercise.width(), plain.exercise.width()));
         QVERIFY(near(scaled.exercise.height(), plain.exercise.height()));
@@ -326,8 +318,7 @@ private slots:
         QFETCH(QRect, available);
         const QMargins frame = toolkit::frameAllowance();
         const double factor = toolkit::fillingScale(TouchWindows().exercise.size(), available, frame);
-        FormScale scale(factor);
-        TouchWindows w;
+        TouchWindows w(factor);
         const QSize outer = w.exercise.size().grownBy(frame);
         QVERIFY2(outer.width() <= available.width() && outer.height() <= available.height(),
             qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
@@ -355,18 +346,17 @@ private slots:
     {
         QFETCH(bool, error);
         QFETCH(double, factor);
-        const auto open = [error] {
+        const auto open = [error](const QWidget *over) {
             if (error)
-                toolkit::showErrorBox(QStringLiteral("Division by zero"));
+                toolkit::showErrorBox(over, QStringLiteral("Division by zero"));
             else
-                toolkit::ShowMessage(QStringLiteral(" - non \u00e8 un numero"));
+                toolkit::ShowMessage(over, QStringLiteral(" - non \u00e8 un numero"));
         };
         DialogWatcher watcher;
-        open();
-        {
-            FormScale scale(factor);
-            open();
-        }
+        QWidget plain, board;
+        toolkit::setScaleOf(&board, factor);
+        open(&plain);
+        open(&board);
         QCOMPARE(watcher.seen.size(), 2);
         const auto scaled = [factor](QSize plain, QSize big, const char *what) {
             const QString sizes = QStringLiteral("%1: %2 x %3 against %4 x %5 times %6")

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.dont_write_bytecode = True
 from harness import program, report, wine  # noqa: E402
 from harness.desktop import key, type_keys, wait_window  # noqa: E402
-from harness.program import VERDICT_TITLE  # noqa: E402
+from harness.program import EXERCISE_WINDOW, VERDICT_TITLE, VERDICT_WINDOW  # noqa: E402
 from harness.report import until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
@@ -56,16 +56,16 @@ def test(r):
         app = program.start(s, r, APP)
         main = app.main
 
-        tree = shown(uia("tree", "Contarello - esercizi"))
+        tree = shown(uia("tree", EXERCISE_WINDOW))
         r.check("the exercise window answers as a window named Contarello - esercizi",
-                'window window "Contarello - esercizi"' in tree)
+                f'window window "{EXERCISE_WINDOW}"' in tree)
         for button in ("Addizione", "Sottrazione", "Moltiplicazione", "Divisione", "Cancella l'esercizio",
                        "Esci dal programma"):
             r.check(f"a button named {button}", f'control button "{button}"' in tree)
 
         key(main, "alt+a")
         first = 'focus edit "sai dirmi il risultato della seguente addizione? inserire il primo addendo:"'
-        focus = uia_until(first, "focus", "Contarello - esercizi")
+        focus = uia_until(first, "focus", EXERCISE_WINDOW)
         r.check("Alt+A: the first number box has the focus, named with the question", first in focus)
 
         type_keys(main, "12")
@@ -76,7 +76,7 @@ def test(r):
         key(main, "alt+v")
         verdict = wait_window(VERDICT_TITLE, 60)
         r.check("42 to 12 + 30 opens Risultato", verdict)
-        words = uia_until('control text "BRAVISSIMO"', "tree", "Risultato")
+        words = uia_until('control text "BRAVISSIMO"', "tree", VERDICT_WINDOW)
         for text in ("BRAVISSIMO", "42", "è il risultato giusto !"):
             r.check(f"the verdict window reads {text}", f'control text "{text}"' in words)
 
