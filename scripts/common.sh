@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash disable=SC2154 # (phase's $log and $phase_name are its callers')
 # Sourced by the scripts: how a long step is reported, and the figures a
 # benchmark gives. Sourcing runs nothing.
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the tests that need tools from outside the build. A test whose
 # tools are missing is skipped, with one line naming them and their Debian
 # packages (exit status 77, CTest's skip), never passed or failed.

@@ -14,7 +14,6 @@ Usage: lim_e2e.py CONTARELLO_BINARY openbox|xfwm4|weston WIDTHxHEIGHT [SCREENSHO
 import glob
 import math
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))

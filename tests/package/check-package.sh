@@ -31,8 +31,9 @@ check "desktop entry validates" quiet_valid desktop-file-validate "$source/resou
 check "desktop entry offers Contarello per la LIM" bash -c "grep -qx 'Name=Contarello per la LIM' '$source/resources/desktop/$id.desktop' && grep -qx 'Exec=contarello --lim' '$source/resources/desktop/$id.desktop'"
 check "AppStream metainfo validates, pedantic" quiet_valid appstreamcli validate --pedantic --no-net "$source/resources/desktop/$id.metainfo.xml"
 
-expected=(bin/contarello "lib/$(gcc -print-multiarch)/contarello/contarello_sound.so" share/applications/$id.desktop
-    share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg share/doc/contarello/copyright
+expected=(bin/contarello "lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/contarello/contarello_sound.so"
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" "share/icons/hicolor/scalable/apps/$id.svg"
+    share/doc/contarello/copyright
     share/doc/contarello/changelog.gz share/man/man1/contarello.1.gz)
 for size in 16 22 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 
@@ -60,11 +61,11 @@ check "package does not depend on Qt Multimedia" bash -c "! grep -q multimedia <
 recommends=$(dpkg-deb -f "$deb" Recommends)
 check "package recommends the Wayland platform plugin (Recommends: $recommends)" grep -q qt6-wayland <<<"$recommends"
 dpkg-deb -x "$deb" "$work/x"
-for f in usr/bin/contarello "usr/lib/$(gcc -print-multiarch)/contarello/contarello_sound.so"; do
+for f in usr/bin/contarello "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/contarello/contarello_sound.so"; do
     check "$f is position-independent" bash -c "readelf -h '$work/x/$f' | grep -q 'DYN'"
     check "$f has full RELRO" bash -c "readelf -l '$work/x/$f' | grep -q GNU_RELRO && readelf -d '$work/x/$f' | grep -q 'BIND_NOW\|FLAGS.*NOW'"
 done
-check "the sound module links every library it uses" bash -c "readelf -d '$work/x/usr/lib/$(gcc -print-multiarch)/contarello/contarello_sound.so' | grep -q 'libc.so'"
+check "the sound module links every library it uses" bash -c "readelf -d '$work/x/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/contarello/contarello_sound.so' | grep -q 'libc.so'"
 # lintian's default profile, errors and warnings alike (hardening included).
 lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1
 lintian_status=$?
