@@ -24,7 +24,7 @@ rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 11
 programs = {"floor": ("qt6floor.exe", "^qt6floor$"), "contarello": ("contarello.exe", EXERCISE_TITLE)}
 
 with Session() as s:
-    s.start_display("1280x800x24")
+    s.start_display("1280x800x24", flat_root=True)
     wine.start(s)
     times = {name: [] for name in programs}
     for round_ in range(rounds):

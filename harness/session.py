@@ -75,8 +75,10 @@ class Session:
         shutil.rmtree(self.work, ignore_errors=True)
 
     # --- the display ---------------------------------------------------------
-    def start_display(self, screen="1024x768x24"):
-        """A private Xvfb; DISPLAY, HOME and the XDG folders in the test's folder."""
+    def start_display(self, screen="1024x768x24", flat_root=False):
+        """A private Xvfb; DISPLAY, HOME and the XDG folders in the test's folder.
+        flat_root: a black root instead of the server's weave, so that a window
+        not yet drawn reads as one flat colour."""
         needs("Xvfb:xvfb")
         read, write = os.pipe()
         # -noreset: without it the server resets whenever its last client
@@ -84,7 +86,8 @@ class Session:
         # -nolisten unix: clients reach it by the abstract socket, and no
         # /tmp/.X11-unix is left behind on a machine that had none.
         self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp",
-                    "-nolisten", "unix", "-noreset"], log="xvfb.log", pass_fds=(write,))
+                    "-nolisten", "unix", "-noreset"] + (["-br"] if flat_root else []), log="xvfb.log",
+                   pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as answer:
             number = answer.readline().strip()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every C and C++ file of ours follows .clang-format (bench/xwin.c is the
-# measuring tool's own, kept as it came). With --fix, formats them instead.
+# Every C and C++ file of ours follows .clang-format (bench/xwin.c, an
+# imported tool, keeps its own layout). With --fix, formats them instead.
 set -euo pipefail
 cd "$1"
 command -v clang-format >/dev/null || { echo "SKIP - missing: clang-format (clang-format)"; exit 77; }
