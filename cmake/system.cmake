@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The system the build is for, by name: each file that differs by system is
-# named after it (platform/startup_linux.cpp, platform/windows.cmake,
-# tests/windows/...), and the build picks those files by this name alone.
+# named after it (or lives in a folder named after it), and the build picks
+# those files by this name alone.
 if(WIN32)
     set(CONTARELLO_SYSTEM windows)
 elseif(EMSCRIPTEN)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every desktop (Linux, Windows) can do alike; a page differs
-// (capabilities_web.cpp).
+// What every desktop (Linux, Windows) can do alike; a page differs.
 #include "capabilities.h"
 
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 // Whether a file is a whole shared library for this machine. Opening a
 // truncated one maps pages past its end, and the first touch of them kills
 // the program (SIGBUS on Linux): an interrupted upgrade or a full disk must
-// not. Linux checks an ELF shared object (modulecheck_linux.cpp), Windows a
-// DLL (modulecheck_windows.cpp), both with imagecheck.h.
+// not. Each desktop checks its own format (an ELF shared object, a DLL) over
+// the byte checks of imagecheck.h, which know no system.
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktops keep the module as a library file beside the program's own
-// libraries; a page links it in (soundloader_web.cpp).
+// libraries; a page links it in.
 #include "soundloader.h"
 
 #include "modulecheck.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every desktop (Linux, Windows) answers alike; a page answers
-// otherwise (startup_web.cpp).
+// otherwise.
 #include "startup.h"
 
 #include <QTimer>
