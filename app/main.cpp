@@ -2,8 +2,10 @@
 // Start-up: the application, the exercise window (the main one), the hidden
 // verdict window, then the event loop until the exercise window closes.
 
+#include "core/written.h"
 #include "exercisewindow.h"
 #include "mode.h"
+#include "notebookwindow.h"
 #include "platform/capabilities.h"
 #include "platform/startup.h"
 #include "toolkit/application.h"
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,16 +51,17 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &, const QStrin
     std::_Exit(1);
 }
 
-bool hasOption(int argc, char *argv[], const char *option)
+// Where option stands on the command line; 0 when it is not there.
+int optionAt(int argc, char *argv[], const char *option)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], option) == 0)
-            return true;
-    return false;
+            return i;
+    return 0;
 }
 
 // What any desktop program answers from a console, without opening a screen.
-// Anything else on the command line but --lim is ignored.
+// Anything else on the command line but --lim and --quaderno is ignored.
 bool answeredFromConsole(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -66,19 +70,48 @@ bool answeredFromConsole(int argc, char *argv[])
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Uso: contarello [--lim | --help | --version]\n"
+            std::printf("Uso: contarello [--lim] [--quaderno [ESERCIZIO]] | --help | --version\n"
                         "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
                         "\n"
-                        "  --lim      per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
-                        "             schermo e un tastierino per scrivere i numeri toccando\n"
-                        "  --help     mostra questo aiuto\n"
-                        "  --version  mostra la versione\n"
+                        "  --lim       per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
+                        "              schermo e un tastierino per scrivere i numeri toccando\n"
+                        "  --quaderno  il quaderno: l'operazione in colonna, cifra per cifra, con\n"
+                        "              l'errore trovato e la prova; ESERCIZIO la prepara, per\n"
+                        "              esempio 47+38 oppure 72-45\n"
+                        "  --help      mostra questo aiuto\n"
+                        "  --version   mostra la versione\n"
                         "\n"
                         "Su uno schermo tattile il tastierino compare anche senza --lim.\n");
             return true;
         }
     }
     return false;
+}
+// The quaderno, with the exercise a teacher prepared (text, when given) laid
+// out, until its window closes.
+int runNotebook(QApplication &app, const Mode &mode, const char *text)
+{
+    std::optional<core::ColumnItem> item;
+    if (text && text[0] != '-') {
+        const core::ParsedItem parsed = core::parseItem(text);
+        if (!parsed.item)
+            std::fprintf(stderr, "contarello: %s\n", parsed.error.c_str());
+        item = parsed.item;
+    }
+    const double scale = mode.fillsScreen()
+        ? toolkit::fillingScale(NotebookWindow::baseSize(mode), app.primaryScreen()->availableGeometry(),
+            mode.frameless() ? QMargins() : toolkit::frameAllowance(), mode.leastScale())
+        : 1.0;
+    NotebookWindow notebook(mode, scale);
+    if (item)
+        notebook.startItem(*item);
+    toolkit::centreOnScreen(&notebook);
+    toolkit::showWindow(&notebook);
+    toolkit::afterFirstPaint(&notebook, [&notebook] {
+        toolkit::setApplicationIcon();
+        notebook.preload();
+    });
+    return app.exec();
 }
 } // namespace
 
@@ -93,7 +126,8 @@ int main(int argc, char *argv[])
 
     platform::preferUtf8Locale();
 
-    const bool lim = hasOption(argc, argv, "--lim");
+    const bool lim = optionAt(argc, argv, "--lim") != 0;
+    const int quaderno = optionAt(argc, argv, "--quaderno");
 
     // Qt sees only the program's name: no option of Qt's applies here.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -121,6 +155,8 @@ int main(int argc, char *argv[])
         : lim                                  ? Mode::Place::Board
                                                : Mode::Place::Desktop;
     mode.touchScreen = toolkit::hasTouchScreen();
+    if (quaderno != 0)
+        return runNotebook(app, mode, quaderno + 1 < argc ? argv[quaderno + 1] : nullptr);
     ExerciseWindow exercise(mode);
     VerdictWindow verdict(exercise.scale());
     exercise.setVerdictWindow(&verdict);

@@ -26,6 +26,10 @@ struct Verdict
 
 // The verdict on the answer text against the exercise's last correct result.
 // Throws InvalidInteger for an answer that is not a number.
+// The words of a verdict, right or wrong, wherever an answer is judged.
+std::string_view headlineOf(bool right);
+std::string_view sentenceOf(bool right);
+
 // The verdict on an answer read once as a number; answerText is the answer as
 // the child typed it.
 Verdict judge(const Exercise &exercise, std::string_view answerText, std::int32_t answer);

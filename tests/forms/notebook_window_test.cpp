@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The quaderno driven as a child drives it: digits typed from the units
+// leftwards, by keys or by the keypad, "VAI", the marked column and its
+// sentence, the prova, "Nuovo esercizio".
+#include "harness.h"
+#include "notebookwindow.h"
+#include "toolkit/sound.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct Notebook
+{
+    explicit Notebook(const char *exercise, Mode mode = Mode()) : window(mode)
+    {
+        window.startItem(*core::parseItem(exercise).item);
+        window.show();
+        activate(&window);
+    }
+    QPushButton *button(const char *name) const
+    {
+        for (QPushButton *b : window.findChildren<QPushButton *>())
+            if (b->accessibleName() == QLatin1String(name))
+                return b;
+        return nullptr;
+    }
+    void press(const char *name) { clickOn(button(name)); }
+    QString square(const char *row, std::size_t column) const { return window.square(row, column)->text(); }
+    NotebookWindow window;
+};
+
+} // namespace
+
+class NotebookWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    // The whole exercise by keys: the cursor starts in the units and moves
+    // one column left after each digit, as on paper.
+    void rightAnswerByKeys()
+    {
+        Notebook n("47+38");
+        QCOMPARE(n.window.windowTitle(), QStringLiteral("Contarello - quaderno"));
+        QCOMPARE(n.window.focusWidget(), n.window.square("result", 0));
+        QSignalSpy sounds(&n.window.sounds(), &toolkit::SoundPlayer::playRequested);
+        typeInto(&n.window, QStringLiteral("5"));
+        QCOMPARE(n.window.focusWidget(), n.window.square("result", 1));
+        typeInto(&n.window, QStringLiteral("8"));
+        QCOMPARE(n.square("result", 0), QStringLiteral("5"));
+        QCOMPARE(n.square("result", 1), QStringLiteral("8"));
+        n.press("VAI");
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(n.window.hint(), QString());
+        QCOMPARE(n.window.markedColumn(), -1);
+        QCOMPARE(sounds.size(), 1);
+        QCOMPARE(sounds.at(0).at(0).toInt(), int(core::Sound::Right));
+    }
+
+    // A wrong digit marks its column until the child changes it; the
+    // sentence says where to look and what probably happened.
+    void wrongAnswerMarksTheColumn()
+    {
+        Notebook n("47+38");
+        QSignalSpy sounds(&n.window.sounds(), &toolkit::SoundPlayer::playRequested);
+        typeInto(&n.window, QStringLiteral("57\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("ATTENZIONE"));
+        QCOMPARE(n.window.markedColumn(), 1);
+        QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: forse hai dimenticato il riporto?"));
+        QCOMPARE(sounds.at(0).at(0).toInt(), int(core::Sound::Wrong));
+        // Backspace empties a square; the arrow keys move between them.
+        typeInto(&n.window, QStringLiteral("\b"));
+        QVERIFY(n.square("result", 2).isEmpty());
+        QTest::keyClick(n.window.focusWidget(), Qt::Key_Right);
+        QCOMPARE(n.window.focusWidget(), n.window.square("result", 1));
+        typeInto(&n.window, QStringLiteral("8"));
+        QCOMPARE(n.window.markedColumn(), -1);
+        n.press("VAI");
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+    }
+
+    // What the child writes above counts: the carry written in the wrong
+    // place, or the borrow written, tells the mistake.
+    void squaresAboveAreTheChilds()
+    {
+        Notebook n("52-17");
+        clickOn(n.window.square("above", 0));
+        typeInto(&n.window, QStringLiteral("12"));
+        QCOMPARE(n.square("above", 0), QStringLiteral("12"));
+        clickOn(n.window.square("result", 0));
+        typeInto(&n.window, QStringLiteral("54\r"));
+        QCOMPARE(n.window.hint(),
+            QStringLiteral("Guarda le decine: forse hai fatto il cambio senza togliere 1 dalla cifra accanto?"));
+    }
+
+    // The same mistake on a second item is named without "forse"; an answer
+    // that fits two mistakes names neither, and the next item tells them apart.
+    void sureOnTheSecondItem()
+    {
+        Notebook n("47+38");
+        typeInto(&n.window, QStringLiteral("57\r"));
+        QVERIFY(n.window.hint().contains(QLatin1String("forse")));
+        n.window.startItem(*core::parseItem("26+57").item);
+        typeInto(&n.window, QStringLiteral("37\r"));
+        QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: hai dimenticato il riporto."));
+
+        n.window.startItem(*core::parseItem("52-17").item);
+        typeInto(&n.window, QStringLiteral("54\r"));
+        QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: ricontrolla questa colonna."));
+        n.press("Nuovo esercizio");
+        const core::ColumnWork next = core::writeOut(n.window.item());
+        QCOMPARE(next.item.sign, '-');
+        QVERIFY(core::simulate(core::Mistake::SmallerFromLarger, next).result
+            != core::simulate(core::Mistake::BorrowNotTaken, next).result);
+    }
+
+    // After a right answer, the prova in the grid, for the child to write.
+    void proof()
+    {
+        Notebook n("72-45");
+        QVERIFY(!n.button("Prova")->isEnabled());
+        typeInto(&n.window, QStringLiteral("72\r"));
+        QVERIFY(n.button("Prova")->isEnabled());
+        n.press("Prova");
+        QCOMPARE(n.window.item(), (core::ColumnItem{'+', 27, 45}));
+        QVERIFY(n.square("result", 0).isEmpty());
+        typeInto(&n.window, QStringLiteral("27\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QVERIFY(!n.button("Prova")->isEnabled());
+    }
+
+    // By the keypad alone, on a touch screen.
+    void byKeypad()
+    {
+        Mode touch;
+        touch.touchScreen = true;
+        Notebook n("47+38", touch);
+        for (const char *key : {"5", "8"})
+            n.press(key);
+        QCOMPARE(n.square("result", 1), QStringLiteral("8"));
+        n.press("togli la cifra");
+        QVERIFY(n.square("result", 2).isEmpty());
+        n.press("VAI");
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+    }
+
+    // "Nuovo esercizio" for a class: the operation chosen, numbers of the
+    // class's size.
+    void newItemKeepsToTheClass_data()
+    {
+        QTest::addColumn<int>("schoolClass");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("classe 1") << 1 << 99;
+        QTest::newRow("classe 3") << 3 << 9999;
+        QTest::newRow("classe 5") << 5 << 9'999'999;
+    }
+    void newItemKeepsToTheClass()
+    {
+        QFETCH(int, schoolClass);
+        QFETCH(int, largest);
+        Notebook n("47+38");
+        n.press("Sottrazione");
+        auto *classes = n.window.findChild<QComboBox *>();
+        classes->setCurrentIndex(schoolClass - 1);
+        emit classes->activated(schoolClass - 1);
+        for (int i = 0; i < 20; ++i) {
+            n.press("Nuovo esercizio");
+            QCOMPARE(n.window.item().sign, '-');
+            QVERIFY(int(n.window.item().first) <= largest);
+            QVERIFY(n.window.item().second <= n.window.item().first);
+        }
+    }
+
+    // Each square heard by its row and its place.
+    void squaresAreNamed()
+    {
+        Notebook n("403-158");
+        QCOMPARE(n.window.square("result", 1)->accessibleName(), QStringLiteral("risultato, decine"));
+        QCOMPARE(n.window.square("above", 2)->accessibleName(), QStringLiteral("cambio, centinaia"));
+        QVERIFY(!n.window.square("result", 3)->isVisibleTo(&n.window));
+    }
+};
+
+QTEST_MAIN(NotebookWindowTest)
+#include "notebook_window_test.moc"
