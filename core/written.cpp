@@ -132,7 +132,8 @@ std::string itemText(const ColumnItem &item)
 ParsedItem parseItem(std::string_view text)
 {
     const auto bad = [&] {
-        return ParsedItem{std::nullopt, "l'esercizio \u00ab" + std::string(text)
+        return ParsedItem{std::nullopt,
+            "l'esercizio \u00ab" + std::string(text)
                 + "\u00bb non si legge: si scrive per esempio 47+38 oppure 72-45"};
     };
     const std::size_t at = text.find_first_of("+-");
@@ -153,8 +154,9 @@ ParsedItem parseItem(std::string_view text)
     ColumnItem item{text[at], std::uint32_t(std::stoul(std::string(significant(a)))),
         std::uint32_t(std::stoul(std::string(significant(b))))};
     if (item.sign == '-' && item.first < item.second)
-        return {std::nullopt, "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
-                              "secondo"};
+        return {std::nullopt,
+            "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
+            "secondo"};
     return {item, {}};
 }
 
@@ -167,7 +169,8 @@ ColumnWork writeOut(const ColumnItem &item)
     if (item.sign == '-' && item.first < item.second)
         throw std::invalid_argument("a minuend smaller than its subtrahend");
     ColumnWork work{item, digitsOf(item.first), digitsOf(item.second), {}, {}};
-    const ChildWork right = item.sign == '+' ? add(work, 1, true) : subtract(work, Borrow::Right, false, false);
+    const ChildWork right
+        = item.sign == '+' ? add(work, 1, true) : subtract(work, Borrow::Right, false, false);
     work.result = right.result;
     work.above = right.above;
     if (item.sign == '+')
@@ -180,8 +183,8 @@ std::vector<Mistake> mistakesOf(char sign)
 {
     if (sign == '+')
         return {Mistake::CarryForgotten, Mistake::WholeColumnSum, Mistake::CarryTooFarLeft};
-    return {Mistake::SmallerFromLarger, Mistake::BorrowNotTaken, Mistake::ZeroNotPassedOn, Mistake::ZeroLeftAsItIs,
-        Mistake::ZeroMinusDigit, Mistake::DigitMinusZero};
+    return {Mistake::SmallerFromLarger, Mistake::BorrowNotTaken, Mistake::ZeroNotPassedOn,
+        Mistake::ZeroLeftAsItIs, Mistake::ZeroMinusDigit, Mistake::DigitMinusZero};
 }
 
 ChildWork simulate(Mistake mistake, const ColumnWork &work)
@@ -273,29 +276,33 @@ std::string hint(const Diagnosis &diagnosis, bool sure)
     static constexpr Words table[] = {
         {Mistake::CarryForgotten, "forse hai dimenticato il riporto?", "hai dimenticato il riporto."},
         {Mistake::WholeColumnSum,
-            "forse hai scritto tutta la somma in un quadretto? Ci va una cifra sola, l'altra \u00e8 il riporto.",
+            "forse hai scritto tutta la somma in un quadretto? Ci va una cifra sola, l'altra \u00e8 il "
+            "riporto.",
             "in un quadretto va una cifra sola: l'altra \u00e8 il riporto."},
         {Mistake::CarryTooFarLeft, "forse hai messo il riporto una colonna troppo a sinistra?",
             "il riporto va nella colonna subito a sinistra."},
         {Mistake::SmallerFromLarger,
-            "forse hai tolto la cifra pi\u00f9 piccola dalla pi\u00f9 grande? Sopra c'\u00e8 la pi\u00f9 piccola: "
+            "forse hai tolto la cifra pi\u00f9 piccola dalla pi\u00f9 grande? Sopra c'\u00e8 la pi\u00f9 "
+            "piccola: "
             "serve il cambio.",
             "sopra c'\u00e8 la cifra pi\u00f9 piccola: serve il cambio."},
         {Mistake::BorrowNotTaken, "forse hai fatto il cambio senza togliere 1 dalla cifra accanto?",
             "col cambio la cifra accanto diventa pi\u00f9 piccola di 1."},
-        {Mistake::ZeroNotPassedOn, "forse lo 0 \u00e8 diventato 9, ma la cifra dopo lo 0 \u00e8 rimasta uguale?",
+        {Mistake::ZeroNotPassedOn,
+            "forse lo 0 \u00e8 diventato 9, ma la cifra dopo lo 0 \u00e8 rimasta uguale?",
             "quando lo 0 diventa 9, la cifra dopo lo 0 diventa pi\u00f9 piccola di 1."},
         {Mistake::ZeroLeftAsItIs, "forse nel cambio hai lasciato lo 0 com'era? Lo 0 diventa 9.",
             "nel cambio lo 0 diventa 9."},
         {Mistake::ZeroMinusDigit,
-            "forse hai scritto la cifra di sotto perch\u00e9 sopra c'era 0? Da 0 non si toglie: serve il cambio.",
+            "forse hai scritto la cifra di sotto perch\u00e9 sopra c'era 0? Da 0 non si toglie: serve il "
+            "cambio.",
             "da 0 non si toglie: serve il cambio."},
         {Mistake::DigitMinusZero, "forse hai scritto 0 togliendo 0? Togliere 0 non cambia la cifra.",
             "togliere 0 non cambia la cifra."},
     };
     const Mistake found = diagnosis.candidates.front();
-    const Words &words
-        = *std::find_if(std::begin(table), std::end(table), [found](const Words &w) { return w.mistake == found; });
+    const Words &words = *std::find_if(
+        std::begin(table), std::end(table), [found](const Words &w) { return w.mistake == found; });
     return look + (sure ? words.surely : words.maybe);
 }
 
@@ -351,7 +358,8 @@ bool keepsTo(const ColumnItem &item, int schoolClass)
     const ClassRange r = rangeOf(schoolClass);
     if (item.first < r.firstLow || item.first > r.firstHigh || item.second < r.secondLow)
         return false;
-    if (item.sign == '+' && (item.second > r.firstHigh || std::uint64_t(item.first) + item.second > r.largest))
+    if (item.sign == '+'
+        && (item.second > r.firstHigh || std::uint64_t(item.first) + item.second > r.largest))
         return false;
     if (item.sign == '-' && item.second > item.first)
         return false;
@@ -373,7 +381,8 @@ ColumnItem makeItem(int schoolClass, char sign, std::mt19937 &random)
     if (sign != '+' && sign != '-')
         throw std::invalid_argument("neither an addition nor a subtraction");
     for (;;) {
-        ColumnItem item{sign, std::uniform_int_distribution<std::uint32_t>(r.firstLow, r.firstHigh)(random), 0};
+        ColumnItem item{
+            sign, std::uniform_int_distribution<std::uint32_t>(r.firstLow, r.firstHigh)(random), 0};
         // From class 3 on, one minuend in three has a zero to borrow across.
         if (sign == '-' && schoolClass >= 3 && random() % 3 == 0) {
             std::vector<int> d = digitsOf(item.first);

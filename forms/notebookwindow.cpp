@@ -32,14 +32,15 @@ constexpr int kGridLeft = kMargin + kCaption;
 constexpr int kWidth = 640;
 constexpr int kHeight = 452;
 constexpr int kKeypad = 200;
-constexpr int kHeadsTop = 44, kAboveTop = 70, kFirstTop = 108, kSecondTop = 152, kRuleTop = 198, kResultTop = 206;
+constexpr int kHeadsTop = 44, kAboveTop = 70, kFirstTop = 108, kSecondTop = 152, kRuleTop = 198,
+              kResultTop = 206;
 
 // The place-value colours of Italian classrooms: units light blue, tens
 // red, hundreds green, thousands yellow, and on round the classes again.
 QColor placeColour(std::size_t column)
 {
-    static const std::array<QColor, 4> colours{
-        QColor(0xcf, 0xe8, 0xff), QColor(0xff, 0xd3, 0xd3), QColor(0xd4, 0xf2, 0xd4), QColor(0xff, 0xf1, 0xb0)};
+    static const std::array<QColor, 4> colours{QColor(0xcf, 0xe8, 0xff), QColor(0xff, 0xd3, 0xd3),
+        QColor(0xd4, 0xf2, 0xd4), QColor(0xff, 0xf1, 0xb0)};
     return column == 0 ? colours[0] : colours[1 + (column - 1) % 3];
 }
 
@@ -59,7 +60,10 @@ QSize NotebookWindow::baseSize(const Mode &mode)
 }
 
 NotebookWindow::NotebookWindow(Mode mode, double scale, QWidget *parent)
-    : QWidget(parent), mode_(mode), scale_(scale), random_(std::random_device()()),
+    : QWidget(parent),
+      mode_(mode),
+      scale_(scale),
+      random_(std::random_device()()),
       sounds_(new toolkit::SoundPlayer(this))
 {
     setWindowTitle(QStringLiteral("Contarello - quaderno"));
@@ -125,8 +129,8 @@ void NotebookWindow::build()
         return s;
     };
     for (std::size_t c = 0; c < kPlaces; ++c) {
-        QLabel *head = label(QString::fromLatin1(kHeads[c]), kGridLeft + (kPlaces - int(c)) * kSquare, kHeadsTop,
-            kSquare, 22, 13, true);
+        QLabel *head = label(QString::fromLatin1(kHeads[c]), kGridLeft + (kPlaces - int(c)) * kSquare,
+            kHeadsTop, kSquare, 22, 13, true);
         head->setAlignment(Qt::AlignCenter);
         heads_.push_back(head);
         above_.push_back(squareAt(c, kAboveTop, 32, 16, true));
@@ -163,7 +167,8 @@ void NotebookWindow::build()
         classBox_->addItem(QStringLiteral("classe %1").arg(c));
     classBox_->setCurrentIndex(schoolClass_ - 1);
     classBox_->setAccessibleName(QStringLiteral("Classe"));
-    QPushButton *newButton = button(QStringLiteral("Nuovo esercizio"), QStringLiteral("Nuovo esercizio"), 212, 140);
+    QPushButton *newButton
+        = button(QStringLiteral("Nuovo esercizio"), QStringLiteral("Nuovo esercizio"), 212, 140);
     QPushButton *colours = button(QStringLiteral("Colori"), QStringLiteral("Colori"), 356, 80);
     colours->setCheckable(true);
     colours->setChecked(true);
@@ -185,8 +190,8 @@ void NotebookWindow::build()
         const char *const keys[] = {"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", "\u2190"};
         for (int i = 0; i < 11; ++i) {
             const QString caption = QString::fromUtf8(keys[i]);
-            QPushButton *key = button(caption,
-                i == 10 ? QStringLiteral("togli la cifra") : caption, kWidth + (i % 3) * 60, 0);
+            QPushButton *key = button(
+                caption, i == 10 ? QStringLiteral("togli la cifra") : caption, kWidth + (i % 3) * 60, 0);
             key->setGeometry(px(kWidth + (i % 3) * 60), px(kAboveTop + (i / 3) * 60), px(56), px(56));
             key->setFont(font(22, true));
             key->setFocusPolicy(Qt::NoFocus);
@@ -196,7 +201,8 @@ void NotebookWindow::build()
                 if (std::find(result_.begin(), result_.end(), to) == result_.end()
                     && std::find(above_.begin(), above_.end(), to) == above_.end())
                     return;
-                QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, code == Qt::Key_Backspace ? QString() : caption);
+                QKeyEvent press(
+                    QEvent::KeyPress, code, Qt::NoModifier, code == Qt::Key_Backspace ? QString() : caption);
                 QApplication::sendEvent(to, &press);
             });
         }
@@ -229,9 +235,10 @@ void NotebookWindow::drawItem()
     const std::size_t shown = digits + (adding ? 1 : 0);
     sign_->setText(adding ? QStringLiteral("+") : QStringLiteral("-"));
     // The sign just left of the longer number, and the rule under both.
-    const int signLeft = kGridLeft + (kPlaces - int(digits)) * kSquare - kSquare;
+    const int signLeft = kGridLeft + (kPlaces - int(digits)) * kSquare;
     sign_->move(px(signLeft), px(kSecondTop));
-    rule_->setGeometry(px(signLeft), px(kRuleTop), px(kGridLeft + (kPlaces + 1) * kSquare - signLeft), std::max(1, px(3)));
+    rule_->setGeometry(
+        px(signLeft), px(kRuleTop), px(kGridLeft + (kPlaces + 1) * kSquare - signLeft), std::max(1, px(3)));
     title_->setText(proving_ ? (adding ? QStringLiteral("La prova della sottrazione")
                                        : QStringLiteral("La prova dell'addizione"))
                              : QString());
@@ -263,14 +270,16 @@ void NotebookWindow::paintColumns()
 {
     for (std::size_t c = 0; c < kPlaces; ++c) {
         const QString paper = coloured_ ? placeColour(c).name() : QStringLiteral("white");
-        const QString border = int(c) == marked_ ? QStringLiteral("3px solid #c00000") : QStringLiteral("1px solid #9ab");
+        const QString border
+            = int(c) == marked_ ? QStringLiteral("3px solid #c00000") : QStringLiteral("1px solid #9ab");
         for (QLineEdit *s : {first_[c], second_[c], result_[c], above_[c]})
             s->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; border: %2; }"
                                             " QLineEdit:focus { border: %3px solid #1a5fb4; }")
                                  .arg(paper, s == result_[c] ? border : QStringLiteral("1px solid #9ab"))
                                  .arg(std::max(2, px(3))));
-        heads_[c]->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; }")
-                                     .arg(paper, int(c) == marked_ ? QStringLiteral("#c00000") : QStringLiteral("black")));
+        heads_[c]->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; }")
+                .arg(paper, int(c) == marked_ ? QStringLiteral("#c00000") : QStringLiteral("black")));
         // A digit of the minuend that a borrow changed is crossed out.
         QFont f = first_[c]->font();
         f.setStrikeOut(work_.item.sign == '-' && !above_[c]->text().isEmpty());
@@ -360,7 +369,8 @@ void NotebookWindow::checkAnswer()
     proofButton_->setEnabled(d.right && !proving_);
     paintColumns();
     sounds_->play(d.right ? core::Sound::Right : core::Sound::Wrong);
-    toolkit::announce(this, headline_->text() + QStringLiteral(", ") + sentence_->text()
+    toolkit::announce(this,
+        headline_->text() + QStringLiteral(", ") + sentence_->text()
             + (hint_->text().isEmpty() ? QString() : QStringLiteral(" ") + hint_->text()));
 }
 
@@ -393,8 +403,8 @@ void NotebookWindow::type(QLineEdit *square, int digit)
         square->setText(square->text() + QString::number(digit));
     else
         square->setText(QString::number(digit));
-    const auto column = std::size_t(std::find(above ? above_.begin() : result_.begin(),
-                                         above ? above_.end() : result_.end(), square)
+    const auto column = std::size_t(
+        std::find(above ? above_.begin() : result_.begin(), above ? above_.end() : result_.end(), square)
         - (above ? above_.begin() : result_.begin()));
     if (int(column) == marked_) {
         marked_ = -1; // changed: the mark has done its work

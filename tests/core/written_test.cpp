@@ -123,7 +123,8 @@ TEST(Diagnosed, SquaresAboveCount)
 {
     const core::ColumnWork work = core::writeOut(item("52-17"));
     std::vector<int> above{12, -1};
-    EXPECT_EQ(core::diagnose(work, {row("45"), above}).candidates, std::vector<Mistake>{Mistake::BorrowNotTaken});
+    EXPECT_EQ(
+        core::diagnose(work, {row("45"), above}).candidates, std::vector<Mistake>{Mistake::BorrowNotTaken});
     above = {12, 4};
     EXPECT_TRUE(core::diagnose(work, {row("45"), above}).candidates.empty());
 }
@@ -233,7 +234,8 @@ TEST_P(ClassItems, KeepToTheTable)
         EXPECT_LE(difference.first, t.firstHigh);
         EXPECT_GE(difference.second, t.secondLow);
         EXPECT_LE(difference.second, difference.first);
-        EXPECT_EQ(borrows(difference.first, difference.second), t.schoolClass > 1) << core::itemText(difference);
+        EXPECT_EQ(borrows(difference.first, difference.second), t.schoolClass > 1)
+            << core::itemText(difference);
         const bool acrossZero = borrowsAcrossZero(difference.first, difference.second);
         if (t.schoolClass <= 2) {
             EXPECT_FALSE(acrossZero) << core::itemText(difference);
@@ -244,8 +246,9 @@ TEST_P(ClassItems, KeepToTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ClassItems,
-    testing::Values(ClassTable{1, 10, 99, 1, 99}, ClassTable{2, 10, 999, 1, 999}, ClassTable{3, 100, 9'999, 10, 9'999},
-        ClassTable{4, 1'000, 99'999, 100, 99'999}, ClassTable{5, 100'000, 9'999'999, 10'000, 99'999'999}));
+    testing::Values(ClassTable{1, 10, 99, 1, 99}, ClassTable{2, 10, 999, 1, 999},
+        ClassTable{3, 100, 9'999, 10, 9'999}, ClassTable{4, 1'000, 99'999, 100, 99'999},
+        ClassTable{5, 100'000, 9'999'999, 10'000, 99'999'999}));
 
 // After 45 for 52 - 17, an item on which the two mistakes write different
 // wrong answers.
@@ -291,9 +294,10 @@ TEST_P(Parsed, ItemOrOneLine)
 
 INSTANTIATE_TEST_SUITE_P(Texts, Parsed,
     testing::Values(Parse{"47+38", true, ""}, Parse{"72-45", true, ""}, Parse{"0007+1", true, ""},
-        Parse{"9999999+9999999", true, ""}, Parse{"", false, "non si legge"}, Parse{"47+", false, "non si legge"},
-        Parse{"+38", false, "non si legge"}, Parse{"4a+38", false, "non si legge"},
-        Parse{"47x38", false, "non si legge"}, Parse{"47+-38", false, "non si legge"},
-        Parse{"10000000+1", false, "al massimo 7 cifre"}, Parse{"45-72", false, "pi\u00f9 piccolo"}));
+        Parse{"9999999+9999999", true, ""}, Parse{"", false, "non si legge"},
+        Parse{"47+", false, "non si legge"}, Parse{"+38", false, "non si legge"},
+        Parse{"4a+38", false, "non si legge"}, Parse{"47x38", false, "non si legge"},
+        Parse{"47+-38", false, "non si legge"}, Parse{"10000000+1", false, "al massimo 7 cifre"},
+        Parse{"45-72", false, "pi\u00f9 piccolo"}));
 
 } // namespace

@@ -97,7 +97,8 @@ private slots:
         clickOn(n.window.square("result", 0));
         typeInto(&n.window, QStringLiteral("54\r"));
         QCOMPARE(n.window.hint(),
-            QStringLiteral("Guarda le decine: forse hai fatto il cambio senza togliere 1 dalla cifra accanto?"));
+            QStringLiteral(
+                "Guarda le decine: forse hai fatto il cambio senza togliere 1 dalla cifra accanto?"));
     }
 
     // The same mistake on a second item is named without "forse"; an answer

@@ -5,10 +5,10 @@
 
 #include "core/written.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <string>
 
 namespace {
