@@ -5,6 +5,7 @@
 //   contarello_bench keystroke|verdict [RUNS]
 
 #include "core/operations.h"
+#include "core/written.h"
 #include "exercisewindow.h"
 #include "toolkit/application.h"
 #include "toolkit/formsetup.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +143,37 @@ int verdict(int runs)
 
 } // namespace
 
+// The quaderno's "VAI" on 7-digit operands: writing the item out and
+// diagnosing a wrong answer against every mistake of the catalogue.
+int diagnosis(int runs)
+{
+    std::mt19937 random(5);
+    std::vector<double> perCall;
+    for (int run = 0; run < runs; ++run) {
+        constexpr int kCalls = 2000;
+        std::vector<std::pair<core::ColumnWork, core::ChildWork>> items;
+        for (int i = 0; i < kCalls; ++i) {
+            const core::ColumnItem item = core::makeItem(5, i % 2 ? '+' : '-', random);
+            const core::ColumnWork work = core::writeOut(item);
+            const auto mistakes = core::mistakesOf(item.sign);
+            items.emplace_back(work, core::simulate(mistakes[std::size_t(i) % mistakes.size()], work));
+        }
+        QElapsedTimer t;
+        t.start();
+        std::size_t named = 0;
+        for (const auto &[work, child] : items)
+            named += core::diagnose(core::writeOut(work.item), child).candidates.size();
+        perCall.push_back(double(t.nsecsElapsed()) / 1000.0 / kCalls);
+        if (named == 0)
+            std::fprintf(stderr, "no mistake named: the benchmark measured nothing\n");
+    }
+    const Stats s = stats(perCall);
+    std::printf("quaderno: microseconds per VAI on 7-digit operands, %d runs of 2000 (min / median / max)\n"
+                "  %8.2f / %8.2f / %8.2f\n",
+        runs, s.min, s.median, s.max);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -153,6 +187,8 @@ int main(int argc, char *argv[])
         return keystroke(runs);
     if (mode == "verdict")
         return verdict(runs);
-    std::fprintf(stderr, "usage: contarello_bench keystroke|verdict [RUNS]\n");
+    if (mode == "diagnosis")
+        return diagnosis(runs);
+    std::fprintf(stderr, "usage: contarello_bench keystroke|verdict|diagnosis [RUNS]\n");
     return 2;
 }

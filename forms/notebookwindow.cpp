@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <array>
@@ -239,9 +240,16 @@ void NotebookWindow::drawItem()
     sign_->move(px(signLeft), px(kSecondTop));
     rule_->setGeometry(
         px(signLeft), px(kRuleTop), px(kGridLeft + (kPlaces + 1) * kSquare - signLeft), std::max(1, px(3)));
-    title_->setText(proving_ ? (adding ? QStringLiteral("La prova della sottrazione")
-                                       : QStringLiteral("La prova dell'addizione"))
-                             : QString());
+    // The exercise on a line, as the teacher writes it before it goes into
+    // columns.
+    const QString line = QStringLiteral("%1 %2 %3")
+                             .arg(work_.item.first)
+                             .arg(QLatin1Char(work_.item.sign))
+                             .arg(work_.item.second);
+    title_->setText(proving_ ? (adding ? QStringLiteral("La prova della sottrazione: ")
+                                       : QStringLiteral("La prova dell'addizione: "))
+                + line
+                             : line);
     aboveName_->setText(adding ? QStringLiteral("riporto") : QStringLiteral("cambio"));
     const QString aboveRow = adding ? QStringLiteral("riporto") : QStringLiteral("cambio");
     for (std::size_t c = 0; c < kPlaces; ++c) {
@@ -429,6 +437,15 @@ void NotebookWindow::moveFrom(QLineEdit *square, int across, int down)
         if (across == 0)
             break;
     }
+}
+
+void NotebookWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A focus given before the window shows does not hold everywhere: the
+    // units, where the child starts, once it is on the screen.
+    if (!event->spontaneous())
+        result_[0]->setFocus();
 }
 
 bool NotebookWindow::eventFilter(QObject *watched, QEvent *event)

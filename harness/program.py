@@ -19,6 +19,9 @@ EXERCISE_WINDOW = exercise_form.title()
 VERDICT_WINDOW = verdict_form.title()
 EXERCISE_TITLE = exact(EXERCISE_WINDOW)
 VERDICT_TITLE = exact(VERDICT_WINDOW)
+# The quaderno's window is built in code, not from a form: its title here.
+NOTEBOOK_WINDOW = "Contarello - quaderno"
+NOTEBOOK_TITLE = exact(NOTEBOOK_WINDOW)
 BOX_TITLE = "^contarello$"  # a message box or the error box, captioned with the program's name
 
 

@@ -45,12 +45,24 @@ function lendToScreenReaders(root) {
   mend();
 }
 
+// A teacher's link: "?quaderno" opens the quaderno, "?quaderno=47+38" with
+// that exercise laid out (its "+" read as itself, not as a space).
+function argumentsFromAddress() {
+  for (const part of location.search.slice(1).split('&')) {
+    const [name, value] = part.split('=');
+    if (name === 'quaderno')
+      return value === undefined ? ['--quaderno'] : ['--quaderno', decodeURIComponent(value)];
+  }
+  return [];
+}
+
 async function start() {
   const screen = document.getElementById('screen');
   try {
     await qtLoad({
       // The program's name, as on the desktop: every box's caption.
       thisProgram: 'contarello',
+      arguments: argumentsFromAddress(),
       qt: {
         containerElements: [screen],
         entryFunction: window.contarello_entry,

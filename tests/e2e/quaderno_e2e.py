@@ -14,12 +14,12 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 from harness import desktop, program, report, sound  # noqa: E402
-from harness.forms import exact  # noqa: E402
+from harness.program import NOTEBOOK_TITLE, NOTEBOOK_WINDOW  # noqa: E402
 from harness.report import near, until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 APP, ARTIFACTS = sys.argv[1], sys.argv[2]
-TITLE = "Contarello - quaderno"
+TITLE = NOTEBOOK_WINDOW
 RIGHT, WRONG = 1.06, 0.44  # seconds of sound in the success jingle and in the error sound
 
 
@@ -30,7 +30,7 @@ def test(r):
         s.start_servers()
         s.start_accessibility()
         app = program.Program(s, APP, "--quaderno", "47+38")
-        main = desktop.wait_window(exact(TITLE), 60, app.process)
+        main = desktop.wait_window(NOTEBOOK_TITLE, 60, app.process)
         if not r.check("contarello --quaderno 47+38 opens the quaderno", main):
             print(app.output())
             raise SystemExit(1)
@@ -77,7 +77,7 @@ def test(r):
 
         # A malformed exercise: one line in Italian, and the quaderno all the same.
         bad = program.Program(s, APP, "--quaderno", "45-72", log="bad.log")
-        r.check("--quaderno 45-72 still opens the quaderno", desktop.wait_window(exact(TITLE), 60, bad.process))
+        r.check("--quaderno 45-72 still opens the quaderno", desktop.wait_window(NOTEBOOK_TITLE, 60, bad.process))
         r.check("and says why in one line",
                 until(lambda: "contarello: in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 "
                               "piccolo del secondo\n" in bad.output(), 20))

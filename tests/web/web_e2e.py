@@ -240,6 +240,7 @@ def run(b, r, server):
     overlapping = [h["cut"] for h in heard if h["cut"] is not None]
     r.note(f"{len(overlapping)} of {len(heard)} sounds started while the one before still sounded")
     r.check("each of those cut the one before off", all(overlapping))
+    check_quaderno(page, r, server)
     check_offline(page, r, server)
     check_no_audio(page, r)
     return finish(r, b)
@@ -351,6 +352,25 @@ def check_tree(page, r):
     gathered = [value for _, _, value in page.tree() if "123" in value]
     r.check(f"no hidden field offers everything typed so far ({gathered})", not gathered)
     page.press("cancellaButton")
+
+
+def check_quaderno(page, r, server):
+    """A teacher's link opens the quaderno with its exercise laid out, its
+    squares named by row and place for a screen reader."""
+    if not r.check("?quaderno=47+38 opens a page", load(page.b, server.url + "?quaderno=47+38")):
+        return
+    r.check("the quaderno opens with 47 + 38", until(lambda: "StaticText:47 + 38" in page.texts(), 30))
+    squares = [f"{row}, {place}" for row in ("primo numero", "secondo numero", "risultato")
+               for place in ("decine", "unità")]
+    if not r.check("its squares are there by row and place", until(lambda: all(s in page.texts() for s in squares), 30)):
+        print(page.texts())
+    # From the units leftwards by keys: 75, the carry forgotten.
+    for char in "57\r":
+        page.b.key(char)
+    r.check("75 gets the sentence of the forgotten carry",
+            until(lambda: "Guarda le decine: forse hai dimenticato il riporto?" in page.texts(), 30))
+    shoot(page.b, "quaderno")
+    load(page.b, server.url)
 
 
 def check_offline(page, r, server):

@@ -85,11 +85,18 @@ def test(r):
                 all(os.path.isfile(os.path.join(programs, f)) for f in (
                     "contarello_sound.dll", "Qt6Widgets.dll", "platforms/qwindows.dll", "fonts/ComicNeue-Regular.otf")))
         r.check("a Start-menu entry named Contarello", os.path.isfile(entry))
-        lim_entry = os.path.join(os.path.dirname(entry), "Contarello per la LIM.lnk")
-        with open(lim_entry, "rb") if os.path.isfile(lim_entry) else open(os.devnull, "rb") as f:
-            arguments = f.read()
-        # A shortcut keeps its arguments as UTF-16.
-        r.check("a second entry, Contarello per la LIM, starts it with --lim", "--lim".encode("utf-16-le") in arguments)
+        lim_entry, quaderno_entry = (os.path.join(os.path.dirname(entry), name + ".lnk")
+                                     for name in ("Contarello per la LIM", "Contarello \u2013 il quaderno"))
+
+        def arguments_of(path):
+            # A shortcut keeps its arguments as UTF-16.
+            with open(path, "rb") if os.path.isfile(path) else open(os.devnull, "rb") as f:
+                return f.read()
+
+        r.check("a second entry, Contarello per la LIM, starts it with --lim",
+                "--lim".encode("utf-16-le") in arguments_of(lim_entry))
+        r.check("a third, Contarello \u2013 il quaderno, starts it with --quaderno",
+                "--quaderno".encode("utf-16-le") in arguments_of(quaderno_entry))
         found = entries()
         r.check(f"one uninstall entry, version {version}: {' '.join(found)}", found == [version])
 
@@ -122,7 +129,7 @@ def test(r):
         left = [os.path.join(d, f) for d, _, fs in os.walk(programs) for f in fs] + (
             [programs] if os.path.exists(programs) else [])
         r.check(f"nothing is left under Program Files: {' '.join(left[:5]) or 'nothing'}", not left)
-        r.check("the Start-menu entries are gone", not os.path.exists(entry) and not os.path.exists(lim_entry))
+        r.check("the Start-menu entries are gone", not any(os.path.exists(e) for e in (entry, lim_entry, quaderno_entry)))
         found = entries()
         r.check(f"no uninstall entry is left: {' '.join(found)}", not found)
 
