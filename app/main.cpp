@@ -102,9 +102,7 @@ int runNotebook(QApplication &app, const Mode &mode, const char *text)
         ? toolkit::fillingScale(NotebookWindow::baseSize(mode), app.primaryScreen()->availableGeometry(),
             mode.frameless() ? QMargins() : toolkit::frameAllowance(), mode.leastScale())
         : 1.0;
-    NotebookWindow notebook(mode, scale);
-    if (item)
-        notebook.startItem(*item);
+    NotebookWindow notebook(mode, scale, item);
     toolkit::centreOnScreen(&notebook);
     toolkit::showWindow(&notebook);
     toolkit::afterFirstPaint(&notebook, [&notebook] {

@@ -60,7 +60,7 @@ QSize NotebookWindow::baseSize(const Mode &mode)
     return {kWidth + (mode.keypad() ? kKeypad : 0), kHeight};
 }
 
-NotebookWindow::NotebookWindow(Mode mode, double scale, QWidget *parent)
+NotebookWindow::NotebookWindow(Mode mode, double scale, std::optional<core::ColumnItem> item, QWidget *parent)
     : QWidget(parent),
       mode_(mode),
       scale_(scale),
@@ -79,7 +79,7 @@ NotebookWindow::NotebookWindow(Mode mode, double scale, QWidget *parent)
     setAutoFillBackground(true);
     build();
     toolkit::setScaleOf(this, scale_);
-    startItem(core::makeItem(schoolClass_, '+', random_));
+    startItem(item ? *item : core::makeItem(schoolClass_, '+', random_));
 }
 
 NotebookWindow::~NotebookWindow() = default;

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ public:
     // The window's size before scaling: what filling a screen starts from.
     static QSize baseSize(const Mode &mode);
 
-    explicit NotebookWindow(Mode mode, double scale = 1.0, QWidget *parent = nullptr);
+    // With item laid out, or one of its own for the class.
+    explicit NotebookWindow(Mode mode, double scale = 1.0,
+        std::optional<core::ColumnItem> item = std::nullopt, QWidget *parent = nullptr);
     ~NotebookWindow() override;
 
     // Lays item out, empty for the child to write; the marks and the

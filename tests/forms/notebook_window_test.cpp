@@ -16,9 +16,9 @@ namespace {
 
 struct Notebook
 {
-    explicit Notebook(const char *exercise, Mode mode = Mode()) : window(mode)
+    explicit Notebook(const char *exercise, Mode mode = Mode())
+        : window(mode, 1.0, core::parseItem(exercise).item)
     {
-        window.startItem(*core::parseItem(exercise).item);
         window.show();
         activate(&window);
     }
