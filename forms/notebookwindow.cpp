@@ -120,7 +120,10 @@ void NotebookWindow::build()
         s->setGeometry(px(kGridLeft + (kPlaces - int(column)) * kSquare), px(top), px(kSquare), px(height));
         s->setFont(font(pixels, true));
         s->setAlignment(Qt::AlignCenter);
-        s->setReadOnly(true); // typed through the filter: one digit a square
+        // The child's squares take their digits through the filter, one a
+        // square; a screen reader hears them as text to write, the numbers'
+        // as text to read.
+        s->setReadOnly(!writable);
         s->setFrame(false);
         s->setContextMenuPolicy(Qt::NoContextMenu);
         s->setFocusPolicy(writable ? Qt::StrongFocus : Qt::NoFocus);
@@ -377,9 +380,24 @@ void NotebookWindow::checkAnswer()
     proofButton_->setEnabled(d.right && !proving_);
     paintColumns();
     sounds_->play(d.right ? core::Sound::Right : core::Sound::Wrong);
-    toolkit::announce(this,
-        headline_->text() + QStringLiteral(", ") + sentence_->text()
-            + (hint_->text().isEmpty() ? QString() : QStringLiteral(" ") + hint_->text()));
+    // Heard where the child goes next: the verdict and the sentence as the
+    // description of the marked square, which takes the focus (of "Prova"
+    // after a right answer), so that a screen reader says them with it.
+    const QString spoken = headline_->text() + QStringLiteral(", ") + sentence_->text()
+        + (hint_->text().isEmpty() ? QString() : QStringLiteral(" ") + hint_->text());
+    toolkit::announce(this, spoken);
+    for (QLineEdit *s : result_)
+        s->setAccessibleDescription(QString());
+    QWidget *next
+        = d.right ? static_cast<QWidget *>(proofButton_) : result_[std::size_t(std::max(d.column, 0))];
+    if (!next->isVisibleTo(this))
+        next = result_[0];
+    if (!proving_ || !d.right) {
+        next->setAccessibleDescription(spoken);
+        if (next == focusWidget())
+            focusNextChild(); // away and back: the focus is said again
+        next->setFocus();
+    }
 }
 
 void NotebookWindow::preload()

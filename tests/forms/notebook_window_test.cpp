@@ -75,9 +75,15 @@ private slots:
         QCOMPARE(n.window.markedColumn(), 1);
         QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: forse hai dimenticato il riporto?"));
         QCOMPARE(sounds.at(0).at(0).toInt(), int(core::Sound::Wrong));
+        // The marked column takes the focus, the verdict and the sentence
+        // its description, for a screen reader to say them there.
+        QCOMPARE(n.window.focusWidget(), n.window.square("result", 1));
+        QVERIFY(n.window.square("result", 1)->accessibleDescription().endsWith(n.window.hint()));
         // Backspace empties a square; the arrow keys move between them.
         typeInto(&n.window, QStringLiteral("\b"));
-        QVERIFY(n.square("result", 2).isEmpty());
+        QVERIFY(n.square("result", 1).isEmpty());
+        QTest::keyClick(n.window.focusWidget(), Qt::Key_Left);
+        QCOMPARE(n.window.focusWidget(), n.window.square("result", 2));
         QTest::keyClick(n.window.focusWidget(), Qt::Key_Right);
         QCOMPARE(n.window.focusWidget(), n.window.square("result", 1));
         typeInto(&n.window, QStringLiteral("8"));
