@@ -57,6 +57,9 @@ def test(r):
         r.check("75 is wrong: ATTENZIONE", shown("ATTENZIONE"))
         r.check("the sentence names the tens and the carry",
                 shown("Guarda le decine: forse hai dimenticato il riporto?"))
+        r.check("the marked column's square carries the verdict and the sentence, for a screen reader",
+                until(lambda: square("risultato, decine").description.startswith("ATTENZIONE, non è corretto! Guarda"),
+                      20))
         sound.sound_done()
         recording.stop(0.3)
         wrong = app.system.seconds_heard(recording.file)
