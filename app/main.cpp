@@ -98,11 +98,20 @@ int runNotebook(QApplication &app, const Mode &mode, const char *text)
             std::fprintf(stderr, "contarello: %s\n", parsed.error.c_str());
         item = parsed.item;
     }
-    const double scale = mode.fillsScreen()
-        ? toolkit::fillingScale(NotebookWindow::baseSize(mode), app.primaryScreen()->availableGeometry(),
-            mode.frameless() ? QMargins() : toolkit::frameAllowance(), mode.leastScale())
-        : 1.0;
-    NotebookWindow notebook(mode, scale, item);
+    // As large as the screen holds it, with the keypad beside the grid or,
+    // where that holds it larger (an upright tablet), under it.
+    const auto filling = [&](bool below) {
+        return toolkit::fillingScale(NotebookWindow::baseSize(mode, below),
+            app.primaryScreen()->availableGeometry(),
+            mode.frameless() ? QMargins() : toolkit::frameAllowance(), mode.leastScale());
+    };
+    const bool below = mode.fillsScreen() && mode.keypad() && filling(true) > filling(false);
+    const double scale = mode.fillsScreen() ? filling(below) : 1.0;
+    NotebookWindow notebook(mode, scale, item, below);
+    // A browser window resized or a tablet turned: the page stays centred.
+    if (mode.place == Mode::Place::Page)
+        QObject::connect(notebook.screen(), &QScreen::availableGeometryChanged, &notebook,
+            [&notebook] { toolkit::centreOnScreen(&notebook); });
     toolkit::centreOnScreen(&notebook);
     toolkit::showWindow(&notebook);
     toolkit::afterFirstPaint(&notebook, [&notebook] {

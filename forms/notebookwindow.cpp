@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 // The grid, in pixels before scaling: a caption column for the rows' names,
@@ -32,7 +33,8 @@ constexpr int kPlaces = 8;
 constexpr int kGridLeft = kMargin + kCaption;
 constexpr int kWidth = 640;
 constexpr int kHeight = 452;
-constexpr int kKeypad = 200;
+constexpr int kKeypad = 200; // beside: three keys of 56 and their gaps, and a margin
+constexpr int kKeypadBelow = 248; // under: four rows
 constexpr int kHeadsTop = 44, kAboveTop = 70, kFirstTop = 108, kSecondTop = 152, kRuleTop = 198,
               kResultTop = 206;
 
@@ -55,15 +57,19 @@ int digitOf(const QLineEdit *square)
 }
 } // namespace
 
-QSize NotebookWindow::baseSize(const Mode &mode)
+QSize NotebookWindow::baseSize(const Mode &mode, bool keypadBelow)
 {
-    return {kWidth + (mode.keypad() ? kKeypad : 0), kHeight};
+    if (!mode.keypad())
+        return {kWidth, kHeight};
+    return keypadBelow ? QSize(kWidth, kHeight + kKeypadBelow) : QSize(kWidth + kKeypad, kHeight);
 }
 
-NotebookWindow::NotebookWindow(Mode mode, double scale, std::optional<core::ColumnItem> item, QWidget *parent)
+NotebookWindow::NotebookWindow(
+    Mode mode, double scale, std::optional<core::ColumnItem> item, bool keypadBelow, QWidget *parent)
     : QWidget(parent),
       mode_(mode),
       scale_(scale),
+      keypadBelow_(keypadBelow),
       random_(std::random_device()()),
       sounds_(new toolkit::SoundPlayer(this))
 {
@@ -91,7 +97,7 @@ int NotebookWindow::px(double value) const
 
 void NotebookWindow::build()
 {
-    const QSize size = baseSize(mode_);
+    const QSize size = baseSize(mode_, keypadBelow_);
     setFixedSize(px(size.width()), px(size.height()));
     const auto font = [this](int pixels, bool bold = false) {
         QFont f(QStringLiteral("MS Sans Serif"));
@@ -196,7 +202,9 @@ void NotebookWindow::build()
             const QString caption = QString::fromUtf8(keys[i]);
             QPushButton *key = button(
                 caption, i == 10 ? QStringLiteral("togli la cifra") : caption, kWidth + (i % 3) * 60, 0);
-            key->setGeometry(px(kWidth + (i % 3) * 60), px(kAboveTop + (i / 3) * 60), px(56), px(56));
+            const int left = keypadBelow_ ? (kWidth - 176) / 2 : kWidth;
+            const int top = keypadBelow_ ? kHeight : kAboveTop;
+            key->setGeometry(px(left + (i % 3) * 60), px(top + (i / 3) * 60), px(56), px(56));
             key->setFont(font(22, true));
             key->setFocusPolicy(Qt::NoFocus);
             const int code = i == 10 ? int(Qt::Key_Backspace) : Qt::Key_0 + caption.toInt();

@@ -35,12 +35,15 @@ class NotebookWindow : public QWidget
     Q_OBJECT
 
 public:
-    // The window's size before scaling: what filling a screen starts from.
-    static QSize baseSize(const Mode &mode);
+    // The window's size before scaling, with the keypad (where the mode
+    // shows one) beside the grid or under it: what filling a screen starts
+    // from.
+    static QSize baseSize(const Mode &mode, bool keypadBelow = false);
 
     // With item laid out, or one of its own for the class.
     explicit NotebookWindow(Mode mode, double scale = 1.0,
-        std::optional<core::ColumnItem> item = std::nullopt, QWidget *parent = nullptr);
+        std::optional<core::ColumnItem> item = std::nullopt, bool keypadBelow = false,
+        QWidget *parent = nullptr);
     ~NotebookWindow() override;
 
     // Lays item out, empty for the child to write; the marks and the
@@ -84,6 +87,7 @@ private:
 
     Mode mode_;
     double scale_;
+    bool keypadBelow_;
     core::ColumnWork work_;
     bool proving_ = false;
     bool lastRight_ = false;

@@ -16,8 +16,8 @@ namespace {
 
 struct Notebook
 {
-    explicit Notebook(const char *exercise, Mode mode = Mode())
-        : window(mode, 1.0, core::parseItem(exercise).item)
+    explicit Notebook(const char *exercise, Mode mode = Mode(), bool keypadBelow = false)
+        : window(mode, 1.0, core::parseItem(exercise).item, keypadBelow)
     {
         window.show();
         activate(&window);
@@ -143,12 +143,23 @@ private slots:
         QVERIFY(!n.button("Prova")->isEnabled());
     }
 
-    // By the keypad alone, on a touch screen.
+    // By the keypad alone, on a touch screen; beside the grid, or under it
+    // where an upright screen holds it larger.
+    void byKeypad_data()
+    {
+        QTest::addColumn<bool>("below");
+        QTest::newRow("beside") << false;
+        QTest::newRow("under") << true;
+    }
     void byKeypad()
     {
+        QFETCH(bool, below);
         Mode touch;
         touch.touchScreen = true;
-        Notebook n("47+38", touch);
+        Notebook n("47+38", touch, below);
+        QCOMPARE(n.window.size(), NotebookWindow::baseSize(touch, below));
+        const QRect key = n.button("7")->geometry(), grid = n.window.square("result", 0)->geometry();
+        QVERIFY(below ? key.top() > n.button("VAI")->geometry().bottom() : key.left() > grid.right());
         for (const char *key : {"5", "8"})
             n.press(key);
         QCOMPARE(n.square("result", 1), QStringLiteral("8"));
