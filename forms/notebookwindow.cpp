@@ -292,10 +292,14 @@ void NotebookWindow::paintColumns()
         const QString border
             = int(c) == marked_ ? QStringLiteral("3px solid #c00000") : QStringLiteral("1px solid #9ab");
         for (QLineEdit *s : {first_[c], second_[c], result_[c], above_[c]})
+            // The cursor's square drawn blue, the marked column's red even
+            // with the cursor in it.
             s->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; border: %2; }"
-                                            " QLineEdit:focus { border: %3px solid #1a5fb4; }")
+                                            " QLineEdit:focus { border: %3px solid %4; }")
                                  .arg(paper, s == result_[c] ? border : QStringLiteral("1px solid #9ab"))
-                                 .arg(std::max(2, px(3))));
+                                 .arg(std::max(2, px(3)))
+                                 .arg(s == result_[c] && int(c) == marked_ ? QStringLiteral("#c00000")
+                                                                           : QStringLiteral("#1a5fb4")));
         heads_[c]->setStyleSheet(
             QStringLiteral("QLabel { background: %1; color: %2; }")
                 .arg(paper, int(c) == marked_ ? QStringLiteral("#c00000") : QStringLiteral("black")));
