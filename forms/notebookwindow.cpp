@@ -287,22 +287,26 @@ void NotebookWindow::drawItem()
 
 void NotebookWindow::paintColumns()
 {
+    static const QString squareStyle = QStringLiteral(
+        "QLineEdit { background: %1; color: black; border: %2; } QLineEdit:focus { border: %3 solid %4; }");
+    static const QString headStyle = QStringLiteral("QLabel { background: %1; color: %2; }");
+    const QString plain = QStringLiteral("1px solid #9ab");
+    const QString focusWidth = QStringLiteral("%1px").arg(std::max(2, px(3)));
     for (std::size_t c = 0; c < kPlaces; ++c) {
+        const bool marked = int(c) == marked_;
         const QString paper = coloured_ ? placeColour(c).name() : QStringLiteral("white");
-        const QString border
-            = int(c) == marked_ ? QStringLiteral("3px solid #c00000") : QStringLiteral("1px solid #9ab");
-        for (QLineEdit *s : {first_[c], second_[c], result_[c], above_[c]})
-            // The cursor's square drawn blue, the marked column's red even
-            // with the cursor in it.
-            s->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; border: %2; }"
-                                            " QLineEdit:focus { border: %3px solid %4; }")
-                                 .arg(paper, s == result_[c] ? border : QStringLiteral("1px solid #9ab"))
-                                 .arg(std::max(2, px(3)))
-                                 .arg(s == result_[c] && int(c) == marked_ ? QStringLiteral("#c00000")
-                                                                           : QStringLiteral("#1a5fb4")));
-        heads_[c]->setStyleSheet(
-            QStringLiteral("QLabel { background: %1; color: %2; }")
-                .arg(paper, int(c) == marked_ ? QStringLiteral("#c00000") : QStringLiteral("black")));
+        const QString red = QStringLiteral("#c00000");
+        const QString markedBorder = QStringLiteral("3px solid ") + red;
+        // The cursor's square drawn blue, the marked column's red even with
+        // the cursor in it.
+        for (QLineEdit *s : {first_[c], second_[c], result_[c], above_[c]}) {
+            const bool markedSquare = marked && s == result_[c];
+            const QString focusColour = markedSquare ? red : QStringLiteral("#1a5fb4");
+            s->setStyleSheet(
+                squareStyle.arg(paper, markedSquare ? markedBorder : plain, focusWidth, focusColour));
+        }
+        const QString headColour = marked ? red : QStringLiteral("black");
+        heads_[c]->setStyleSheet(headStyle.arg(paper, headColour));
         // A digit of the minuend that a borrow changed is crossed out.
         QFont f = first_[c]->font();
         f.setStrikeOut(work_.item.sign == '-' && !above_[c]->text().isEmpty());
