@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -48,6 +49,47 @@ QColor placeColour(std::size_t column)
 }
 
 const char *const kHeads[kPlaces] = {"u", "da", "h", "k", "da k", "h k", "M", "da M"};
+
+// One square of the grid: its digit centred on its place's colour, a thin
+// rule round it, a thick one where the cursor is (red in the marked
+// column). Drawn here rather than by a style sheet: forty of those cost the
+// window a sixth of its start.
+class Square : public QLineEdit
+{
+public:
+    explicit Square(QWidget *parent) : QLineEdit(parent) { }
+    void setLook(const QColor &paper, bool marked, int thick)
+    {
+        paper_ = paper;
+        marked_ = marked;
+        thick_ = thick;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), paper_);
+        const bool bold = marked_ || hasFocus();
+        const int width = bold ? thick_ : 1;
+        QColor edge(0x99, 0xaa, 0xbb);
+        if (hasFocus())
+            edge = QColor(0x1a, 0x5f, 0xb4);
+        if (marked_)
+            edge = QColor(0xc0, 0x00, 0x00);
+        p.setPen(QPen(edge, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+        p.setPen(Qt::black);
+        p.setFont(font());
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor paper_ = Qt::white;
+    bool marked_ = false;
+    int thick_ = 3;
+};
 
 int digitOf(const QLineEdit *square)
 {
@@ -119,10 +161,13 @@ void NotebookWindow::build()
     sign_ = label(QString(), kGridLeft, kSecondTop, kSquare, kSquare, 26, true);
     sign_->setAlignment(Qt::AlignCenter);
     rule_ = new QFrame(this);
-    rule_->setStyleSheet(QStringLiteral("background: black;"));
+    QPalette ink = rule_->palette();
+    ink.setColor(QPalette::Window, Qt::black);
+    rule_->setPalette(ink);
+    rule_->setAutoFillBackground(true);
 
     const auto squareAt = [&](std::size_t column, int top, int height, int pixels, bool writable) {
-        auto *s = new QLineEdit(this);
+        auto *s = new Square(this);
         s->setGeometry(px(kGridLeft + (kPlaces - int(column)) * kSquare), px(top), px(kSquare), px(height));
         s->setFont(font(pixels, true));
         s->setAlignment(Qt::AlignCenter);
@@ -287,26 +332,17 @@ void NotebookWindow::drawItem()
 
 void NotebookWindow::paintColumns()
 {
-    static const QString squareStyle = QStringLiteral(
-        "QLineEdit { background: %1; color: black; border: %2; } QLineEdit:focus { border: %3 solid %4; }");
-    static const QString headStyle = QStringLiteral("QLabel { background: %1; color: %2; }");
-    const QString plain = QStringLiteral("1px solid #9ab");
-    const QString focusWidth = QStringLiteral("%1px").arg(std::max(2, px(3)));
+    const int thick = std::max(2, px(3));
     for (std::size_t c = 0; c < kPlaces; ++c) {
         const bool marked = int(c) == marked_;
-        const QString paper = coloured_ ? placeColour(c).name() : QStringLiteral("white");
-        const QString red = QStringLiteral("#c00000");
-        const QString markedBorder = QStringLiteral("3px solid ") + red;
-        // The cursor's square drawn blue, the marked column's red even with
-        // the cursor in it.
-        for (QLineEdit *s : {first_[c], second_[c], result_[c], above_[c]}) {
-            const bool markedSquare = marked && s == result_[c];
-            const QString focusColour = markedSquare ? red : QStringLiteral("#1a5fb4");
-            s->setStyleSheet(
-                squareStyle.arg(paper, markedSquare ? markedBorder : plain, focusWidth, focusColour));
-        }
-        const QString headColour = marked ? red : QStringLiteral("black");
-        heads_[c]->setStyleSheet(headStyle.arg(paper, headColour));
+        const QColor paper = coloured_ ? placeColour(c) : QColor(Qt::white);
+        for (QLineEdit *s : {first_[c], second_[c], result_[c], above_[c]})
+            static_cast<Square *>(s)->setLook(paper, marked && s == result_[c], thick);
+        QPalette head = heads_[c]->palette();
+        head.setColor(QPalette::Window, paper);
+        head.setColor(QPalette::WindowText, marked ? QColor(0xc0, 0x00, 0x00) : QColor(Qt::black));
+        heads_[c]->setPalette(head);
+        heads_[c]->setAutoFillBackground(true);
         // A digit of the minuend that a borrow changed is crossed out.
         QFont f = first_[c]->font();
         f.setStrikeOut(work_.item.sign == '-' && !above_[c]->text().isEmpty());
