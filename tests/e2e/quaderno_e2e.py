@@ -6,9 +6,10 @@ units (the carry forgotten), the error sound heard, then 8 in the marked
 column, which has the focus, and the success sound. Where the session
 serves AT-SPI, the squares and the sentence are read as a screen reader
 reads them; natively, a malformed exercise gets one line and the quaderno.
-With --lim the window fills the screen.
+With --lim the window fills the screen (1920x1080 unless a size is given);
+with a window manager's name (openbox, xfwm4) the program runs under it.
 
-Usage: quaderno_e2e.py CONTARELLO_BINARY ARTIFACTS_DIR [--lim]"""
+Usage: quaderno_e2e.py CONTARELLO_BINARY ARTIFACTS_DIR [--lim] [WIDTHxHEIGHT] [openbox|xfwm4]"""
 
 import os
 import sys
@@ -21,8 +22,11 @@ from harness.report import near, until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 APP, ARTIFACTS = sys.argv[1], sys.argv[2]
-OPTIONS = sys.argv[3:]
+OPTIONS = [a for a in sys.argv[3:] if a.startswith("--")]
 LIM = "--lim" in OPTIONS
+SIZE = next((a for a in sys.argv[3:] if "x" in a and a[0].isdigit()), "1920x1080" if LIM else "1024x768")
+WM = next((a for a in sys.argv[3:] if a in ("openbox", "xfwm4")), None)
+WIDTH, HEIGHT = (int(v) for v in SIZE.split("x"))
 RIGHT, WRONG = 1.06, 0.44  # seconds of sound in the success jingle and in the error sound
 
 
@@ -30,9 +34,12 @@ def test(r):
     os.makedirs(ARTIFACTS, exist_ok=True)
     report.needs("sox:sox", "soxi:sox", "import:imagemagick")
     kind = system.for_program(APP)
-    shots = "quaderno" + ("-lim" if LIM else "") + ("-native" if kind.has_console else "-wine")
+    shots = "-".join(["quaderno"] + (["lim", SIZE] if LIM else []) + ([WM] if WM else [])
+                     + ["native" if kind.has_console else "wine"])
     with Session() as s:
-        s.start_servers("1920x1080x24" if LIM else "1024x768x24")
+        s.start_servers(SIZE + "x24")
+        if WM and kind.has_console:  # (under Wine the harness starts openbox itself)
+            s.start_wm(WM)
         if kind.serves_accessibility:
             s.start_accessibility()
         app = program.Program(s, APP, *OPTIONS, "--quaderno", "47+38")
@@ -43,8 +50,8 @@ def test(r):
         access = app.accessibility
         if LIM:
             _, _, width, height = desktop.geometry(main)
-            r.check(f"with --lim it fills the screen ({width} x {height} of 1920 x 1080)",
-                    width >= 0.8 * 1920 or height >= 0.8 * 1080)
+            r.check(f"with --lim it fills the screen ({width} x {height} of {WIDTH} x {HEIGHT})",
+                    width >= 0.8 * WIDTH or height >= 0.8 * HEIGHT)
 
         def square(name):
             found = access.find(NOTEBOOK_WINDOW, name)
