@@ -7,9 +7,7 @@ window is mapped and until it shows content (bench/startup.sh).
 Usage: windows_startup.py BUILD_DIR [ROUNDS] (after scripts/windows)"""
 
 import os
-import re
 import statistics
-import subprocess
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -18,6 +16,7 @@ sys.dont_write_bytecode = True
 from harness import wine  # noqa: E402
 from harness.program import EXERCISE_TITLE  # noqa: E402
 from harness.session import Session  # noqa: E402
+from startup import time_start  # noqa: E402
 
 build = os.path.realpath(sys.argv[1])
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 11
@@ -29,14 +28,9 @@ with Session() as s:
     times = {name: [] for name in programs}
     for round_ in range(rounds):
         for name, (exe, title) in programs.items():
-            env = dict(os.environ, XDISPLAY=os.environ["DISPLAY"], QUIET="1", SHOT="none",
-                       OUTDIR=s.path(f"{name}-{round_}"))
-            said = subprocess.run([os.path.join(here, "startup.sh"), f"wine {build}/{exe}", title, "1"], env=env,
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
-            found = re.search(r"time-to-window s ([0-9.]+) .*time-to-paint s ([0-9.]+) ", said)
+            found = time_start(f"wine {build}/{exe}", title, s.path(f"{name}-{round_}"))
             if found:
-                times[name].append((float(found.group(1)), float(found.group(2))))
-
+                times[name].append((float(found[0]), float(found[1])))
 
 def spread(values):
     return f"{min(values)} / {statistics.median(values)} / {max(values)}"
