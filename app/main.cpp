@@ -87,6 +87,17 @@ bool answeredFromConsole(int argc, char *argv[])
     }
     return false;
 }
+// Shows the program's main window centred; in a page it stays centred as
+// the browser's area changes (a window resized, a tablet turned).
+void showMain(QWidget *window, const Mode &mode)
+{
+    toolkit::centreOnScreen(window);
+    toolkit::showWindow(window);
+    if (mode.place == Mode::Place::Page)
+        QObject::connect(window->screen(), &QScreen::availableGeometryChanged, window,
+            [window] { toolkit::centreOnScreen(window); });
+}
+
 // The quaderno, with the exercise a teacher prepared (text, when given) laid
 // out, until its window closes.
 int runNotebook(QApplication &app, const Mode &mode, const char *text)
@@ -108,12 +119,7 @@ int runNotebook(QApplication &app, const Mode &mode, const char *text)
     const bool below = mode.fillsScreen() && mode.keypad() && filling(true) > filling(false);
     const double scale = mode.fillsScreen() ? filling(below) : 1.0;
     NotebookWindow notebook(mode, scale, item, below);
-    // A browser window resized or a tablet turned: the page stays centred.
-    if (mode.place == Mode::Place::Page)
-        QObject::connect(notebook.screen(), &QScreen::availableGeometryChanged, &notebook,
-            [&notebook] { toolkit::centreOnScreen(&notebook); });
-    toolkit::centreOnScreen(&notebook);
-    toolkit::showWindow(&notebook);
+    showMain(&notebook, mode);
     toolkit::afterFirstPaint(&notebook, [&notebook] {
         toolkit::setApplicationIcon();
         notebook.preload();
@@ -168,12 +174,7 @@ int main(int argc, char *argv[])
     VerdictWindow verdict(exercise.scale());
     exercise.setVerdictWindow(&verdict);
 
-    toolkit::centreOnScreen(&exercise);
-    toolkit::showWindow(&exercise);
-    // A browser window resized or a tablet turned: the page stays centred.
-    if (mode.place == Mode::Place::Page)
-        QObject::connect(exercise.screen(), &QScreen::availableGeometryChanged, &exercise,
-            [&exercise] { toolkit::centreOnScreen(&exercise); });
+    showMain(&exercise, mode);
     toolkit::afterFirstPaint(&exercise, [&exercise, &verdict] {
         toolkit::setApplicationIcon();
         toolkit::warmFonts(&exercise);
