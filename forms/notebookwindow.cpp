@@ -255,8 +255,7 @@ void NotebookWindow::build()
             const int code = i == 10 ? int(Qt::Key_Backspace) : Qt::Key_0 + caption.toInt();
             toolkit::connectClick(key, this, [this, code, caption] {
                 QWidget *to = focusWidget();
-                if (std::find(result_.begin(), result_.end(), to) == result_.end()
-                    && std::find(above_.begin(), above_.end(), to) == above_.end())
+                if (!placeOf(to))
                     return;
                 QKeyEvent press(
                     QEvent::KeyPress, code, Qt::NoModifier, code == Qt::Key_Backspace ? QString() : caption);
@@ -268,8 +267,13 @@ void NotebookWindow::build()
 
 void NotebookWindow::startItem(const core::ColumnItem &item)
 {
+    layOut(item, false);
+}
+
+void NotebookWindow::layOut(const core::ColumnItem &item, bool proof)
+{
     work_ = core::writeOut(item);
-    proving_ = false;
+    proving_ = proof;
     lastRight_ = false;
     marked_ = -1;
     additionButton_->setChecked(item.sign == '+');
@@ -306,8 +310,8 @@ void NotebookWindow::drawItem()
                                        : QStringLiteral("La prova dell'addizione: "))
                 + line
                              : line);
-    aboveName_->setText(adding ? QStringLiteral("riporto") : QStringLiteral("cambio"));
     const QString aboveRow = adding ? QStringLiteral("riporto") : QStringLiteral("cambio");
+    aboveName_->setText(aboveRow);
     for (std::size_t c = 0; c < kPlaces; ++c) {
         const QString place = toolkit::qs(core::placeName(c));
         const auto show = [&](QLineEdit *s, bool visible, const QString &rowName, const QString &text) {
@@ -384,9 +388,7 @@ void NotebookWindow::startProof()
 {
     if (!lastRight_ || proving_)
         return;
-    startItem(core::proof(work_.item));
-    proving_ = true;
-    drawItem();
+    layOut(core::proof(work_.item), true);
 }
 
 core::ChildWork NotebookWindow::childWork() const
@@ -473,39 +475,47 @@ QLineEdit *NotebookWindow::square(const char *row, std::size_t column) const
     return column < squares.size() ? squares[column] : nullptr;
 }
 
+std::optional<NotebookWindow::Place> NotebookWindow::placeOf(const QWidget *widget) const
+{
+    for (const bool above : {false, true}) {
+        const std::vector<QLineEdit *> &row = above ? above_ : result_;
+        const auto found = std::find(row.begin(), row.end(), widget);
+        if (found != row.end())
+            return Place{above, std::size_t(found - row.begin())};
+    }
+    return std::nullopt;
+}
+
 void NotebookWindow::type(QLineEdit *square, int digit)
 {
-    const bool above = std::find(above_.begin(), above_.end(), square) != above_.end();
+    const Place place = *placeOf(square);
     // A borrow writes 10 to 19 above a digit: a 1 there takes a second digit.
-    if (above && work_.item.sign == '-' && square->text() == QLatin1String("1"))
+    if (place.above && work_.item.sign == '-' && square->text() == QLatin1String("1"))
         square->setText(square->text() + QString::number(digit));
     else
         square->setText(QString::number(digit));
-    const auto column = std::size_t(
-        std::find(above ? above_.begin() : result_.begin(), above ? above_.end() : result_.end(), square)
-        - (above ? above_.begin() : result_.begin()));
-    if (int(column) == marked_) {
+    if (int(place.column) == marked_)
         marked_ = -1; // changed: the mark has done its work
-    }
     paintColumns();
     // As on paper: after a digit of the result, the next column to the left.
-    if (!above)
+    if (!place.above)
         moveFrom(square, 1, 0);
 }
 
 void NotebookWindow::moveFrom(QLineEdit *square, int across, int down)
 {
-    const bool above = std::find(above_.begin(), above_.end(), square) != above_.end();
+    const Place from = *placeOf(square);
+    const bool above = down == 0 ? from.above : down < 0;
     const std::vector<QLineEdit *> &row = above ? above_ : result_;
-    const int column = int(std::find(row.begin(), row.end(), square) - row.begin());
-    const std::vector<QLineEdit *> &target = down == 0 ? row : (down < 0 ? above_ : result_);
-    for (int c = column + across; c >= 0 && c < kPlaces; c += across == 0 ? kPlaces : across) {
-        if (target[std::size_t(c)]->isVisibleTo(this)) {
-            target[std::size_t(c)]->setFocus();
+    // Across: the next square on show that way; up or down: the one in the
+    // same column, if it is on show.
+    for (int c = int(from.column) + across; c >= 0 && c < kPlaces; c += across) {
+        if (row[std::size_t(c)]->isVisibleTo(this)) {
+            row[std::size_t(c)]->setFocus();
             return;
         }
         if (across == 0)
-            break;
+            return;
     }
 }
 

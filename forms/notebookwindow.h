@@ -78,7 +78,16 @@ protected:
 
 private:
     void build();
+    // Lays item out afresh, as an exercise or as the prova of the last one.
+    void layOut(const core::ColumnItem &item, bool proof);
     void drawItem();
+    // Which of the child's squares a widget is: its row and place.
+    struct Place
+    {
+        bool above;
+        std::size_t column;
+    };
+    std::optional<Place> placeOf(const QWidget *widget) const;
     void paintColumns();
     void type(QLineEdit *square, int digit);
     void moveFrom(QLineEdit *square, int across, int down);
