@@ -5,6 +5,7 @@
 //   contarello_bench keystroke|verdict [RUNS]
 
 #include "core/operations.h"
+#include "core/sheet.h"
 #include "core/written.h"
 #include "exercisewindow.h"
 #include "toolkit/application.h"
@@ -145,6 +146,28 @@ int verdict(int runs)
 
 // The quaderno's "VAI" on 7-digit operands: writing the item out and
 // diagnosing a wrong answer against every mistake of the catalogue.
+// VAI on each of the items; a run that names no mistake measured nothing.
+template <typename Items, typename Judge> double microsecondsPerVai(const Items &items, Judge judge)
+{
+    QElapsedTimer t;
+    t.start();
+    std::size_t named = 0;
+    for (const auto &item : items)
+        named += judge(item);
+    const double perCall = double(t.nsecsElapsed()) / 1000.0 / double(items.size());
+    if (named == 0)
+        std::fprintf(stderr, "no mistake named: the benchmark measured nothing\n");
+    return perCall;
+}
+
+void printVai(const char *what, int runs, int calls, const std::vector<double> &perCall)
+{
+    const Stats s = stats(perCall);
+    std::printf("quaderno: microseconds per VAI, %s, %d runs of %d (min / median / max)\n"
+                "  %8.2f / %8.2f / %8.2f\n",
+        what, runs, calls, s.min, s.median, s.max);
+}
+
 int diagnosis(int runs)
 {
     std::mt19937 random(5);
@@ -158,19 +181,46 @@ int diagnosis(int runs)
             const auto mistakes = core::mistakesOf(item.sign);
             items.emplace_back(work, core::simulate(mistakes[std::size_t(i) % mistakes.size()], work));
         }
-        QElapsedTimer t;
-        t.start();
-        std::size_t named = 0;
-        for (const auto &[work, child] : items)
-            named += core::diagnose(core::writeOut(work.item), child).candidates.size();
-        perCall.push_back(double(t.nsecsElapsed()) / 1000.0 / kCalls);
-        if (named == 0)
-            std::fprintf(stderr, "no mistake named: the benchmark measured nothing\n");
+        perCall.push_back(microsecondsPerVai(items, [](const auto &item) {
+            return core::diagnose(core::writeOut(item.first.item), item.second).candidates.size();
+        }));
     }
-    const Stats s = stats(perCall);
-    std::printf("quaderno: microseconds per VAI on 7-digit operands, %d runs of 2000 (min / median / max)\n"
-                "  %8.2f / %8.2f / %8.2f\n",
-        runs, s.min, s.median, s.max);
+    printVai("on 7-digit operands", runs, 2000, perCall);
+    // The largest sheets: a 7-digit dividend by a two-digit divisor, in
+    // both forms; a multiplication by three digits with a 7-digit product.
+    const struct
+    {
+        const char *what;
+        char sign;
+        core::DivisionForm form;
+    } sheets[] = {{"7-digit dividend : 2-digit divisor, short form", ':', core::DivisionForm::Short},
+        {"7-digit dividend : 2-digit divisor, long form", ':', core::DivisionForm::Long},
+        {"5-digit x 3-digit, 7-digit product", 'x', core::DivisionForm::Short}};
+    for (const auto &kind : sheets) {
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            constexpr int kCalls = 200;
+            std::vector<std::pair<core::Sheet, core::Writing>> work;
+            for (int i = 0; i < kCalls; ++i) {
+                core::ColumnItem item = core::makeAnyItem(5, kind.sign, random);
+                if (kind.sign == ':')
+                    item.first = 1'000'000 + item.first % 9'000'000;
+                else
+                    while (std::uint64_t(item.first) * item.second < 1'000'000)
+                        item = core::makeAnyItem(5, kind.sign, random);
+                core::Sheet sheet = core::sheetOf(item, kind.form);
+                core::Finding f{
+                    std::nullopt, kind.sign == ':' ? core::Slip::DigitTooSmall : core::Slip::NotShifted};
+                f.step = 0;
+                core::Writing w = core::simulateOn(sheet, f);
+                std::replace(w.begin(), w.end(), -2, -1);
+                work.emplace_back(std::move(sheet), std::move(w));
+            }
+            times.push_back(microsecondsPerVai(work,
+                [](const auto &item) { return core::judge(item.first, item.second).candidates.size(); }));
+        }
+        printVai(kind.what, runs, 200, times);
+    }
     return 0;
 }
 

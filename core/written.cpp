@@ -13,16 +13,6 @@ namespace {
 constexpr int kAny = -2;
 constexpr int kEmpty = -1;
 
-std::vector<int> digitsOf(std::uint32_t n)
-{
-    std::vector<int> d;
-    do {
-        d.push_back(int(n % 10));
-        n /= 10;
-    } while (n != 0);
-    return d;
-}
-
 int at(const std::vector<int> &digits, std::size_t i)
 {
     return i < digits.size() ? digits[i] : 0;
@@ -119,6 +109,16 @@ ChildWork subtract(const ColumnWork &work, Borrow borrow, bool zeroMinusDigit, b
 }
 } // namespace
 
+std::vector<int> digitsOf(std::uint32_t n)
+{
+    std::vector<int> d;
+    do {
+        d.push_back(int(n % 10));
+        n /= 10;
+    } while (n != 0);
+    return d;
+}
+
 std::size_t ColumnWork::columns() const
 {
     return std::max({first.size(), second.size(), result.size()});
@@ -134,9 +134,10 @@ ParsedItem parseItem(std::string_view text)
     const auto bad = [&] {
         return ParsedItem{std::nullopt,
             "l'esercizio \u00ab" + std::string(text)
-                + "\u00bb non si legge: si scrive per esempio 47+38 oppure 72-45"};
+                + "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45 oppure 412:4"};
     };
-    const std::size_t at = text.find_first_of("+-");
+    // "x" as the classic window writes it, and the signs of a keyboard.
+    const std::size_t at = text.find_first_of("+-xX*:/");
     if (at == std::string_view::npos || at == 0 || at + 1 == text.size())
         return bad();
     const std::string_view a = text.substr(0, at), b = text.substr(at + 1);
@@ -151,12 +152,23 @@ ParsedItem parseItem(std::string_view text)
     };
     if (significant(a).size() > 7 || significant(b).size() > 7)
         return {std::nullopt, "nel quaderno i numeri hanno al massimo 7 cifre"};
-    ColumnItem item{text[at], std::uint32_t(std::stoul(std::string(significant(a)))),
+    const char sign = text[at] == '+' || text[at] == '-' ? text[at]
+        : text[at] == ':' || text[at] == '/'             ? ':'
+                                                         : 'x';
+    ColumnItem item{sign, std::uint32_t(std::stoul(std::string(significant(a)))),
         std::uint32_t(std::stoul(std::string(significant(b))))};
     if (item.sign == '-' && item.first < item.second)
         return {std::nullopt,
             "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
             "secondo"};
+    if (item.sign == 'x' && item.second > 999)
+        return {std::nullopt, "nel quaderno si moltiplica per un numero di al massimo 3 cifre"};
+    if (item.sign == 'x' && std::uint64_t(item.first) * item.second > kLargestColumnOperand)
+        return {std::nullopt, "nel quaderno il risultato di una moltiplicazione ha al massimo 7 cifre"};
+    if (item.sign == ':' && item.second == 0)
+        return {std::nullopt, "non si pu\u00f2 dividere per 0"};
+    if (item.sign == ':' && item.second > 99)
+        return {std::nullopt, "nel quaderno si divide per un numero di al massimo 2 cifre"};
     return {item, {}};
 }
 
@@ -353,6 +365,8 @@ bool borrowsAcrossZero(const ColumnWork &work)
     return false;
 }
 
+} // namespace
+
 bool keepsTo(const ColumnItem &item, int schoolClass)
 {
     const ClassRange r = rangeOf(schoolClass);
@@ -373,7 +387,6 @@ bool keepsTo(const ColumnItem &item, int schoolClass)
         return borrows > 0 && !borrowsAcrossZero(work);
     return borrows > 0;
 }
-} // namespace
 
 ColumnItem makeItem(int schoolClass, char sign, std::mt19937 &random)
 {

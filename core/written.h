@@ -21,15 +21,18 @@ inline constexpr std::uint32_t kLargestColumnOperand = 9'999'999;
 
 struct ColumnItem
 {
-    char sign = '+'; // '+' or '-'
-    std::uint32_t first = 0; // the first addend, the minuend
-    std::uint32_t second = 0; // the second addend, the subtrahend
+    char sign = '+'; // '+', '-', 'x' or ':'
+    std::uint32_t first = 0; // the first addend, the minuend, the multiplicand, the dividend
+    std::uint32_t second = 0; // the second addend, the subtrahend, the multiplier, the divisor
 };
 
 inline bool operator==(const ColumnItem &a, const ColumnItem &b)
 {
     return a.sign == b.sign && a.first == b.first && a.second == b.second;
 }
+
+// The digits of n, units first.
+std::vector<int> digitsOf(std::uint32_t n);
 
 // The item as an exercise is written on a line and in a link: "47+38".
 std::string itemText(const ColumnItem &item);
@@ -111,6 +114,9 @@ std::string_view placeName(std::size_t column);
 // one candidate, what probably happened ("forse" unless sure), never a digit
 // of the answer. Empty for a right answer.
 std::string hint(const Diagnosis &diagnosis, bool sure);
+
+// Whether an addition or a subtraction is one the class practises.
+bool keepsTo(const ColumnItem &item, int schoolClass);
 
 // The items a class practises (classe 1 to 5), as docs/quaderno.md's table
 // says. Throws std::invalid_argument for another class or sign.

@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Parsed,
     testing::Values(Parse{"47+38", true, ""}, Parse{"72-45", true, ""}, Parse{"0007+1", true, ""},
         Parse{"9999999+9999999", true, ""}, Parse{"", false, "non si legge"},
         Parse{"47+", false, "non si legge"}, Parse{"+38", false, "non si legge"},
-        Parse{"4a+38", false, "non si legge"}, Parse{"47x38", false, "non si legge"},
+        Parse{"4a+38", false, "non si legge"}, Parse{"47%38", false, "non si legge"},
         Parse{"47+-38", false, "non si legge"}, Parse{"10000000+1", false, "al massimo 7 cifre"},
         Parse{"45-72", false, "pi\u00f9 piccolo"}));
 

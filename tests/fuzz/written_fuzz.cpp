@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Random operands and random child's work in the grid: the written result is
-// the arithmetic one, no mistake is named for a right answer, and every
-// mistake named writes, run on the same numbers, what the child wrote.
+// Random operands and random child's work in the grid, for the four
+// operations: the written result is the arithmetic one, no mistake is named
+// for a right answer, and every mistake named writes, run on the same
+// numbers, what the child wrote (for multiplication and division: a
+// child's work with one mistake in it is named as that mistake).
 
+#include "core/sheet.h"
 #include "core/written.h"
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -52,10 +56,75 @@ std::vector<int> digitsOf(std::uint64_t n)
 }
 } // namespace
 
+// The number a row of a sheet reads, from the left.
+std::uint64_t rowValue(const core::Sheet &sheet, const core::Writing &w, const std::string &row)
+{
+    std::vector<std::pair<int, int>> squares;
+    for (std::size_t i = 0; i < sheet.squares.size(); ++i)
+        if (sheet.squares[i].row == row)
+            squares.push_back({sheet.squares[i].column, w[i]});
+    std::sort(squares.begin(), squares.end());
+    std::uint64_t v = 0;
+    for (const auto &[column, digit] : squares)
+        if (digit >= 0)
+            v = v * 10 + std::uint64_t(digit);
+    return v;
+}
+
+int productOrQuotient(Bytes &in, bool dividing)
+{
+    const std::uint32_t b
+        = dividing ? 1 + in.next() % core::kLargestDivisor : in.next() % (core::kLargestMultiplier + 1);
+    const std::uint32_t a = dividing
+        ? in.next() % (core::kLargestColumnOperand + 1)
+        : in.next() % (core::kLargestColumnOperand / std::max<std::uint32_t>(b, 1) + 1);
+    const core::ColumnItem item{dividing ? ':' : 'x', a, b};
+    const core::Sheet sheet
+        = core::sheetOf(item, in.next() % 2 ? core::DivisionForm::Long : core::DivisionForm::Short);
+    core::Writing right;
+    for (const core::Square &s : sheet.squares)
+        right.push_back(s.ink == core::Ink::Printed ? -1 : s.digit);
+    if (dividing)
+        require(rowValue(sheet, right, "quotient") == a / b && rowValue(sheet, right, "remainder") == a % b);
+    else
+        require(rowValue(sheet, right, "result") == std::uint64_t(a) * b);
+    const core::Judgement ok = core::judge(sheet, right);
+    require(ok.right && ok.candidates.empty() && core::hintOf(sheet, ok, false).empty());
+
+    // The child's work: the right one with a few squares changed.
+    core::Writing child = right;
+    const std::uint32_t edits = in.next() % 4;
+    for (std::uint32_t i = 0; i < edits; ++i)
+        child[in.next() % child.size()] = in.square();
+    const core::Judgement j = core::judge(sheet, child);
+    require(j.right
+        || (j.square >= 0 && sheet.squares[std::size_t(j.square)].ink == core::Ink::Answer
+            && !core::hintOf(sheet, j, true).empty()));
+    require(!j.right || j.candidates.empty());
+
+    // One mistake, the rest done right: named as that mistake.
+    core::Finding f{std::nullopt, core::Slip(1 + in.next() % 10)};
+    f.step = 0;
+    core::Writing buggy = core::simulateOn(sheet, f);
+    if (std::count(buggy.begin(), buggy.end(), -2) == std::ptrdiff_t(buggy.size()))
+        return 0;
+    for (std::size_t i = 0; i < buggy.size(); ++i)
+        if (buggy[i] == -2)
+            buggy[i] = right[i];
+    const core::Judgement own = core::judge(sheet, buggy);
+    if (!own.right && f.slip != core::Slip::TableFact && f.slip != core::Slip::DivisionFact)
+        require(std::any_of(own.candidates.begin(), own.candidates.end(),
+            [&](const core::Finding &c) { return c.slip == f.slip; }));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Bytes in{data, size};
-    const char sign = in.next() % 2 ? '-' : '+';
+    const std::uint32_t kind = in.next() % 4;
+    if (kind >= 2)
+        return productOrQuotient(in, kind == 3);
+    const char sign = kind % 2 ? '-' : '+';
     std::uint32_t a = in.next() % (core::kLargestColumnOperand + 1);
     std::uint32_t b = in.next() % (core::kLargestColumnOperand + 1);
     if (sign == '-' && a < b)
