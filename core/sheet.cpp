@@ -359,11 +359,14 @@ std::vector<Row> rowsOf(const Sheet &sheet)
             rows[found->second].squares.push_back(int(i));
         }
     }
+    // The cross of the prova del nove is written in the order it is drawn.
     for (Row &row : rows)
-        std::sort(row.squares.begin(), row.squares.end(), [&](int x, int y) {
-            const int cx = sheet.squares[std::size_t(x)].column, cy = sheet.squares[std::size_t(y)].column;
-            return row.fromRight ? cx > cy : cx < cy;
-        });
+        if (!sheet.nines)
+            std::sort(row.squares.begin(), row.squares.end(), [&](int x, int y) {
+                const int cx = sheet.squares[std::size_t(x)].column,
+                          cy = sheet.squares[std::size_t(y)].column;
+                return row.fromRight ? cx > cy : cx < cy;
+            });
     if (sheet.item.sign != ':' || sheet.nines)
         return rows;
     // A division is written a step at a time: a digit of the quotient, its
@@ -787,6 +790,31 @@ Sheet nineSheetOf(const ColumnItem &item)
     sheet.note = "La prova del nove pu\u00f2 non accorgersi di un errore: \u00e8 un controllo, non una "
                  "certezza.";
     return sheet;
+}
+
+std::vector<std::vector<int>> writingOrder(const Sheet &sheet)
+{
+    std::vector<std::vector<int>> runs;
+    for (const Row &row : rowsOf(sheet)) {
+        std::vector<int> run;
+        for (const int i : row.squares)
+            if (!sheet.squares[std::size_t(i)].dash)
+                run.push_back(i);
+        const auto byColumn = [&](int a, int b) {
+            return sheet.squares[std::size_t(a)].column > sheet.squares[std::size_t(b)].column;
+        };
+        const bool brought = row.key.rfind("remainder", 0) == 0 && row.key != "remainder";
+        if (sheet.item.sign == ':' && !sheet.nines && run.size() > 1) {
+            // The remainder from its units; the digit brought down after it.
+            std::sort(run.begin(), run.end(), byColumn);
+            if (brought) {
+                runs.push_back(std::vector<int>(run.begin() + 1, run.end()));
+                run = {run.front()};
+            }
+        }
+        runs.push_back(run);
+    }
+    return runs;
 }
 
 Writing simulateOn(const Sheet &sheet, const Finding &finding)

@@ -101,6 +101,13 @@ Sheet sheetOf(const ColumnItem &item, DivisionForm form = DivisionForm::Short);
 // left, the product's bottom right.
 Sheet nineSheetOf(const ColumnItem &multiplication);
 
+// The child's answer squares in the order they are written (a dash's
+// square left out), in runs written in one go: where the cursor goes
+// after each digit, and to the next run's start on a new line. Each
+// number from its units; in a division a step at a time, the digit
+// brought down after the remainder.
+std::vector<std::vector<int>> writingOrder(const Sheet &sheet);
+
 // Multiplication and division's mistakes; addition and subtraction's are
 // core::Mistake.
 enum class Slip {

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The quaderno: an addition or a subtraction laid out on squared paper, one
-// digit per square, for the child to write column by column from the
-// right. "VAI" judges it with the classic words and sounds, marks the first
-// wrong column and says in one sentence where to look and what probably
-// happened (core/written.h); "Prova" lays out the check of a right result;
-// "Nuovo esercizio" makes an item for the class chosen, one that tells two
-// candidate mistakes apart after an answer that fitted both. Nothing is
-// saved.
+// The quaderno: an operation laid out on squared paper, one digit per
+// square (core/sheet.h), for the child to write as on paper: an addition,
+// a subtraction or a multiplication from the units, a division a step at
+// a time. "VAI" judges it with the classic words and sounds, marks the
+// first wrong square and says in one sentence where to look and what
+// probably happened; "Prova" lays out the check of a right result, a step
+// at a time; "Nuovo esercizio" makes an item for the class chosen, one
+// that tells two candidate mistakes apart after an answer that fitted
+// both. Nothing is saved.
 
-#include "core/written.h"
+#include "core/sheet.h"
 #include "mode.h"
 
 #include <QWidget>
@@ -22,7 +23,6 @@
 #include <vector>
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,24 +49,29 @@ public:
     // Lays item out, empty for the child to write; the marks and the
     // verdict of the one before go.
     void startItem(const core::ColumnItem &item);
-    const core::ColumnItem &item() const { return work_.item; }
+    // The exercise (not its prova).
+    const core::ColumnItem &item() const { return exercise_; }
+    const core::Sheet &sheet() const { return sheet_; }
 
     void checkAnswer(); // "VAI"
     void newItem(); // "Nuovo esercizio"
-    void startProof(); // "Prova"
+    void startProof(); // "Prova": its next step
     void chooseSign(char sign);
     void setSchoolClass(int schoolClass);
     void setColoured(bool coloured);
+    void setLongDivision(bool longForm);
 
-    // What the child has written, as the core reads it.
-    core::ChildWork childWork() const;
-    // The sentence shown after the last "VAI" (empty when none or right).
+    // What the child has written, square by square of the sheet.
+    core::Writing writing() const;
+    // The sentence shown after the last "VAI" (empty when none or right;
+    // the remainder after a right division).
     QString hint() const;
     QString headline() const;
-    // The column marked after a wrong answer, -1 for none.
-    int markedColumn() const { return marked_; }
-    // The square of a row at a place (0 = units): "above", "result".
-    QLineEdit *square(const char *row, std::size_t column) const;
+    // The square marked after a wrong answer, null for none.
+    QLineEdit *marked() const;
+    // The square of a row at a place (0 = units): "above", "result",
+    // "partial1", "quotient", "remainder1"...; null when the sheet has none.
+    QLineEdit *square(const char *row, int place) const;
 
     toolkit::SoundPlayer &sounds() { return *sounds_; }
     // Readies the sounds, so that the first verdict sounds at once.
@@ -78,49 +83,51 @@ protected:
 
 private:
     void build();
-    // Lays item out afresh, as an exercise or as the prova of the last one.
-    void layOut(const core::ColumnItem &item, bool proof);
-    void drawItem();
-    // Which of the child's squares a widget is: its row and place.
-    struct Place
-    {
-        bool above;
-        std::size_t column;
-    };
-    std::optional<Place> placeOf(const QWidget *widget) const;
-    void paintColumns();
-    void type(QLineEdit *square, int digit);
-    void moveFrom(QLineEdit *square, int across, int down);
+    // Lays a sheet out afresh: the exercise, or a step of its prova.
+    void layOut(core::Sheet sheet);
+    void clearSheet();
+    void paintSquares();
+    int indexOf(const QWidget *widget) const;
+    void type(int index, int digit);
+    void erase(int index);
+    void moveFrom(int index, int across, int down);
+    // To the start of the run after the one index is in; false at the last.
+    bool nextRun(int index);
+    void focusStart();
     void clearVerdict();
+    QString title() const;
     int px(double value) const;
 
     Mode mode_;
     double scale_;
     bool keypadBelow_;
-    core::ColumnWork work_;
-    bool proving_ = false;
+    core::ColumnItem exercise_;
+    core::Sheet sheet_;
+    std::vector<int> order_; // the answer squares in the order written
+    std::vector<std::vector<int>> runs_; // the same, in runs written in one go
+    std::vector<core::ProofStep> proofs_;
+    std::size_t proofStep_ = 0; // 0: the exercise; n: the prova's step n
     bool lastRight_ = false;
     int schoolClass_ = 2;
     bool coloured_ = true;
+    bool longDivision_ = false;
     int marked_ = -1;
     // Candidates of the last answer that fitted more than one mistake.
-    std::vector<core::Mistake> undecided_;
+    std::vector<core::Finding> undecided_;
     // The items each mistake has been found on since the window opened.
-    std::map<core::Mistake, std::vector<std::string>> seen_;
+    std::map<core::Finding, std::vector<std::string>> seen_;
     std::mt19937 random_;
 
-    std::vector<QLabel *> heads_;
-    std::vector<QLineEdit *> above_, first_, second_, result_;
-    QLabel *sign_ = nullptr;
-    QFrame *rule_ = nullptr;
-    QLabel *aboveName_ = nullptr;
+    QWidget *paper_ = nullptr; // holds the sheet's squares, rules and signs
+    std::vector<QLineEdit *> squares_; // one a square of the sheet
     QLabel *title_ = nullptr;
+    QLabel *note_ = nullptr;
     QLabel *headline_ = nullptr;
     QLabel *sentence_ = nullptr;
     QLabel *hint_ = nullptr;
     QComboBox *classBox_ = nullptr;
-    QPushButton *additionButton_ = nullptr;
-    QPushButton *subtractionButton_ = nullptr;
+    std::map<char, QPushButton *> signButtons_;
+    QPushButton *longButton_ = nullptr;
     QPushButton *proofButton_ = nullptr;
     toolkit::SoundPlayer *sounds_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "toolkit/sound.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,7 +31,8 @@ struct Notebook
         return nullptr;
     }
     void press(const char *name) { clickOn(button(name)); }
-    QString square(const char *row, std::size_t column) const { return window.square(row, column)->text(); }
+    QString square(const char *row, int place) const { return window.square(row, place)->text(); }
+    QWidget *focus() const { return window.focusWidget(); }
     NotebookWindow window;
 };
 
@@ -59,7 +61,7 @@ private slots:
         n.press("VAI");
         QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
         QCOMPARE(n.window.hint(), QString());
-        QCOMPARE(n.window.markedColumn(), -1);
+        QCOMPARE(n.window.marked(), nullptr);
         QCOMPARE(sounds.size(), 1);
         QCOMPARE(sounds.at(0).at(0).toInt(), int(core::Sound::Right));
     }
@@ -72,22 +74,24 @@ private slots:
         QSignalSpy sounds(&n.window.sounds(), &toolkit::SoundPlayer::playRequested);
         typeInto(&n.window, QStringLiteral("57\r"));
         QCOMPARE(n.window.headline(), QStringLiteral("ATTENZIONE"));
-        QCOMPARE(n.window.markedColumn(), 1);
+        QCOMPARE(n.window.marked(), n.window.square("result", 1));
         QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: forse hai dimenticato il riporto?"));
         QCOMPARE(sounds.at(0).at(0).toInt(), int(core::Sound::Wrong));
         // The marked column takes the focus, the verdict and the sentence
         // its description, for a screen reader to say them there.
         QCOMPARE(n.window.focusWidget(), n.window.square("result", 1));
         QVERIFY(n.window.square("result", 1)->accessibleDescription().endsWith(n.window.hint()));
-        // Backspace empties a square; the arrow keys move between them.
+        // Backspace empties a square, which changes the marked one; the
+        // arrow keys move between them.
         typeInto(&n.window, QStringLiteral("\b"));
         QVERIFY(n.square("result", 1).isEmpty());
+        QCOMPARE(n.window.marked(), nullptr);
         QTest::keyClick(n.window.focusWidget(), Qt::Key_Left);
         QCOMPARE(n.window.focusWidget(), n.window.square("result", 2));
         QTest::keyClick(n.window.focusWidget(), Qt::Key_Right);
         QCOMPARE(n.window.focusWidget(), n.window.square("result", 1));
         typeInto(&n.window, QStringLiteral("8"));
-        QCOMPARE(n.window.markedColumn(), -1);
+        QCOMPARE(n.window.marked(), nullptr);
         n.press("VAI");
         QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
     }
@@ -136,7 +140,9 @@ private slots:
         typeInto(&n.window, QStringLiteral("72\r"));
         QVERIFY(n.button("Prova")->isEnabled());
         n.press("Prova");
-        QCOMPARE(n.window.item(), (core::ColumnItem{'+', 27, 45}));
+        QCOMPARE(n.window.sheet().item, (core::ColumnItem{'+', 27, 45}));
+        // What was said of the exercise is not said of its prova.
+        QVERIFY(n.button("Prova")->accessibleDescription().isEmpty());
         QVERIFY(n.square("result", 0).isEmpty());
         typeInto(&n.window, QStringLiteral("27\r"));
         QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
@@ -202,7 +208,112 @@ private slots:
         Notebook n("403-158");
         QCOMPARE(n.window.square("result", 1)->accessibleName(), QStringLiteral("risultato, decine"));
         QCOMPARE(n.window.square("above", 2)->accessibleName(), QStringLiteral("cambio, centinaia"));
-        QVERIFY(!n.window.square("result", 3)->isVisibleTo(&n.window));
+        QCOMPARE(n.window.square("result", 3), nullptr);
+    }
+
+    // A multiplication by two digits by keys: each partial product from its
+    // units (the second from the tens: its units keep the dash), Tab to the
+    // next row, then the sum; its prova: the factors swapped, then the
+    // prova del nove.
+    void multiplicationByKeys()
+    {
+        Notebook n("23x45");
+        QCOMPARE(n.focus(), n.window.square("partial1", 0));
+        typeInto(&n.window, QStringLiteral("511"));
+        QCOMPARE(n.focus(), n.window.square("partial2", 1));
+        typeInto(&n.window, QStringLiteral("29\t5301\r"));
+        QCOMPARE(n.square("partial2", 2), QStringLiteral("9"));
+        QCOMPARE(n.square("result", 3), QStringLiteral("1"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(n.focus(), n.button("Prova"));
+        n.press("Prova");
+        QCOMPARE(n.window.sheet().item, (core::ColumnItem{'x', 45, 23}));
+        typeInto(&n.window, QStringLiteral("53109\t5301\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        n.press("Prova");
+        QVERIFY(n.window.sheet().nines);
+        QCOMPARE(n.window.findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly)->text(),
+            QStringLiteral("La prova del nove: 23 x 45 = 1035"));
+        typeInto(&n.window, QStringLiteral("5000\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QVERIFY(!n.button("Prova")->isEnabled());
+    }
+
+    // 23 x 45 = 207, the partial products done in the head: the sum's
+    // units marked, the partial product not shifted named.
+    void multiplicationMistake()
+    {
+        Notebook n("23x45");
+        typeInto(&n.window, QStringLiteral("\t\t702\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("ATTENZIONE"));
+        QCOMPARE(n.window.marked(), n.window.square("result", 0));
+        QCOMPARE(n.window.hint(),
+            QStringLiteral("Guarda le unit\u00e0 del risultato: forse non hai spostato un prodotto parziale? "
+                           "Ogni prodotto parziale comincia una colonna pi\u00f9 a sinistra."));
+    }
+
+    // A division a step at a time: a digit of the quotient, the remainder
+    // under the dividend, the next digit brought down beside it; right, it
+    // says the remainder, as the classic verdict does.
+    void divisionByKeys()
+    {
+        Notebook n("412:4");
+        QCOMPARE(n.focus(), n.window.square("quotient", 2));
+        typeInto(&n.window, QStringLiteral("1"));
+        QCOMPARE(n.focus(), n.window.square("remainder1", 2));
+        typeInto(&n.window, QStringLiteral("01"));
+        QCOMPARE(n.focus(), n.window.square("quotient", 1));
+        typeInto(&n.window, QStringLiteral("012"));
+        QCOMPARE(n.square("remainder2", 0), QStringLiteral("2"));
+        typeInto(&n.window, QStringLiteral("30\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(n.window.hint(), QStringLiteral("ed il resto \u00e8: 0"));
+    }
+
+    // The 0 of the quotient left out: the quotient's tens marked.
+    void divisionZeroLeftOut()
+    {
+        Notebook n("412:4");
+        typeInto(&n.window, QStringLiteral("1"));
+        clickOn(n.window.square("quotient", 1));
+        typeInto(&n.window, QStringLiteral("3\r"));
+        QCOMPARE(n.window.marked(), n.window.square("quotient", 1));
+        QVERIFY(n.window.hint().startsWith(
+            QStringLiteral("Guarda le decine del quoziente: forse il divisore non ci stava")));
+    }
+
+    // The long form writes each product under its partial dividend; the
+    // prova of a division with a remainder: the multiplication, then the
+    // addition.
+    void longDivisionAndItsProof()
+    {
+        Notebook n("17:5");
+        QVERIFY(!n.window.square("product1", 0));
+        n.press("Divisione in forma lunga");
+        QVERIFY(n.window.square("product1", 0));
+        typeInto(&n.window, QStringLiteral("3512\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(n.window.hint(), QStringLiteral("ed il resto \u00e8: 2"));
+        n.press("Prova");
+        QCOMPARE(n.window.sheet().item, (core::ColumnItem{'x', 3, 5}));
+        typeInto(&n.window, QStringLiteral("51\r"));
+        n.press("Prova");
+        QCOMPARE(n.window.sheet().item, (core::ColumnItem{'+', 15, 2}));
+        typeInto(&n.window, QStringLiteral("71\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QVERIFY(!n.button("Prova")->isEnabled());
+    }
+
+    // By the keypad: its last key goes on to the next row.
+    void keypadGoesToTheNextRow()
+    {
+        Mode touch;
+        touch.touchScreen = true;
+        Notebook n("23x45", touch);
+        n.press("a capo");
+        QCOMPARE(n.focus(), n.window.square("partial2", 1));
+        n.press("a capo");
+        QCOMPARE(n.focus(), n.window.square("result", 0));
     }
 };
 
