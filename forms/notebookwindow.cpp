@@ -660,6 +660,8 @@ void NotebookWindow::type(int index, int digit)
     const auto at = std::find(order_.begin(), order_.end(), index);
     if (at != order_.end() && at + 1 != order_.end())
         squares_[std::size_t(*(at + 1))]->setFocus();
+    else if (sheet_.squares[std::size_t(index)].dash)
+        moveFrom(index, -1, 0); // a partial product written unshifted goes on leftwards
 }
 
 void NotebookWindow::erase(int index)

@@ -56,13 +56,22 @@ function argumentsFromAddress() {
   return [];
 }
 
+// The page's link to the way of working on show is marked as the current one.
+function markCurrentWay(args) {
+  const current = document.getElementById(args[0] === '--quaderno' ? 'notebook' : 'classic');
+  if (current)
+    current.setAttribute('aria-current', 'page');
+}
+
 async function start() {
   const screen = document.getElementById('screen');
+  const args = argumentsFromAddress();
+  markCurrentWay(args);
   try {
     await qtLoad({
       // The program's name, as on the desktop: every box's caption.
       thisProgram: 'contarello',
-      arguments: argumentsFromAddress(),
+      arguments: args,
       qt: {
         containerElements: [screen],
         entryFunction: window.contarello_entry,

@@ -3,7 +3,9 @@
 """The quaderno on the real binary, as a teacher opens it from a link and a
 child works it by keys: contarello --quaderno 47+38, 75 written from the
 units (the carry forgotten), the error sound heard, then 8 in the marked
-column, which has the focus, and the success sound. Where the session
+column, which has the focus, and the success sound; the same for 23x45
+(a partial product not shifted) and 412:4 (the 0 of the quotient left
+out). Where the session
 serves AT-SPI, the squares and the sentence are read as a screen reader
 reads them; natively, a malformed exercise gets one line and the quaderno.
 With --lim the window fills the screen (1920x1080 unless a size is given);
@@ -30,6 +32,83 @@ WIDTH, HEIGHT = (int(v) for v in SIZE.split("x"))
 RIGHT, WRONG = 1.06, 0.44  # seconds of sound in the success jingle and in the error sound
 
 
+# Each exercise as a teacher's link opens it: the child's wrong work by keys
+# (xdotool key names), the square it marks and the sentence said; the keys
+# that mend it from the marked square.
+CASES = [
+    ("47+38", list("57"), "risultato, decine", "Guarda le decine: forse hai dimenticato il riporto?", list("8")),
+    # The partial products done in the head, the second not shifted.
+    ("23x45", ["Tab", "Tab", *"702"], "risultato, unit\u00e0",
+     "Guarda le unit\u00e0 del risultato: forse non hai spostato un prodotto parziale? Ogni prodotto parziale "
+     "comincia una colonna pi\u00f9 a sinistra.", ["Up", "Up", *"51129", "Tab", *"5301"]),
+    # The 0 of the quotient left out; mended, the rest written a step at a time.
+    ("412:4", list("1013"), "quoziente, decine",
+     "Guarda le decine del quoziente: forse il divisore non ci stava e nel quoziente non hai scritto niente? "
+     "Anche allora si scrive una cifra.", list("01230")),
+]
+
+
+def work(r, s, kind, shots, exercise, wrong_keys, marked, sentence, mend_keys):
+    app = program.Program(s, APP, *OPTIONS, "--quaderno", exercise, log=f"quaderno-{exercise}.log")
+    main = desktop.wait_window(NOTEBOOK_TITLE, 120, app.process)
+    if not r.check(f"contarello --quaderno {exercise} opens the quaderno", main):
+        print(app.output())
+        raise SystemExit(1)
+    access = app.accessibility
+    if LIM:
+        _, _, width, height = desktop.geometry(main)
+        r.check(f"with --lim it fills the screen ({width} x {height} of {WIDTH} x {HEIGHT})",
+                width >= 0.8 * WIDTH or height >= 0.8 * HEIGHT)
+
+    def square(name):
+        found = access.find(NOTEBOOK_WINDOW, name)
+        if found is None:
+            raise LookupError(f"no square named {name!r} on show over AT-SPI")
+        return found
+
+    def shown(text):
+        return access.find(NOTEBOOK_WINDOW, text, seconds=20) is not None
+
+    if access and exercise == "47+38":
+        r.check("the numbers are laid out in their squares",
+                [square(f"{row}, {place}").queryText().getText(0, -1)
+                 for row in ("primo numero", "secondo numero") for place in ("decine", "unit\u00e0")] == list("4738"))
+    sound.sound_ready()
+    desktop.focus(main)
+    # The first square to write has the focus: the digits go in as on paper.
+    desktop.key(main, *wrong_keys)
+    recording = sound.Recording(s, "wrong")
+    desktop.key(main, "Return")
+    if access:
+        r.check(f"{exercise}: the wrong work gets ATTENZIONE", shown("ATTENZIONE"))
+        r.check(f"{exercise}: the sentence says where to look and what probably happened", shown(sentence))
+        r.check(f"{exercise}: the marked square carries the verdict and the sentence, for a screen reader",
+                until(lambda: square(marked).description.startswith("ATTENZIONE, non \u00e8 corretto! Guarda"), 20))
+    sound.sound_done()
+    recording.stop(0.3)
+    wrong = app.system.seconds_heard(recording.file)
+    r.check(f"{exercise}: the wrong work gets the error sound ({wrong:.3f} s)", near(wrong, WRONG, 0.1))
+    desktop.shot(os.path.join(ARTIFACTS, f"{shots}-{exercise.replace(':', '-')}-wrong.png"), main)
+
+    # The marked square has the focus: the child mends the work from there.
+    desktop.key(main, *mend_keys)
+    recording = sound.Recording(s, "right")
+    desktop.key(main, "Return")
+    if access:
+        r.check(f"{exercise}: mended, BRAVISSIMO", shown("BRAVISSIMO"))
+        if ":" in exercise:
+            r.check(f"{exercise}: the remainder said, as the classic verdict says it", shown("ed il resto \u00e8: 0"))
+    sound.sound_done()
+    recording.stop(0.3)
+    right = app.system.seconds_heard(recording.file)
+    r.check(f"{exercise}: mended, the success sound ({right:.3f} s)", near(right, RIGHT, 0.12))
+    # Closed as a child closes it (under Wine the window would outlive the
+    # process that started it), so that the next exercise finds its own.
+    desktop.key(main, "alt+F4")
+    r.check(f"{exercise}: Alt+F4 closes the quaderno", desktop.wait_gone(NOTEBOOK_TITLE, 60))
+    app.process.wait()
+
+
 def test(r):
     os.makedirs(ARTIFACTS, exist_ok=True)
     report.needs("sox:sox", "soxi:sox", "import:imagemagick")
@@ -42,61 +121,8 @@ def test(r):
             s.start_wm(WM)
         if kind.serves_accessibility:
             s.start_accessibility()
-        app = program.Program(s, APP, *OPTIONS, "--quaderno", "47+38")
-        main = desktop.wait_window(NOTEBOOK_TITLE, 120, app.process)
-        if not r.check("contarello --quaderno 47+38 opens the quaderno", main):
-            print(app.output())
-            raise SystemExit(1)
-        access = app.accessibility
-        if LIM:
-            _, _, width, height = desktop.geometry(main)
-            r.check(f"with --lim it fills the screen ({width} x {height} of {WIDTH} x {HEIGHT})",
-                    width >= 0.8 * WIDTH or height >= 0.8 * HEIGHT)
-
-        def square(name):
-            found = access.find(NOTEBOOK_WINDOW, name)
-            if found is None:
-                raise LookupError(f"no square named {name!r} on show over AT-SPI")
-            return found
-
-        def shown(text):
-            return access.find(NOTEBOOK_WINDOW, text, seconds=20) is not None
-
-        if access:
-            r.check("the numbers are laid out in their squares",
-                    [square(f"{row}, {place}").queryText().getText(0, -1)
-                     for row in ("primo numero", "secondo numero") for place in ("decine", "unità")] == list("4738"))
-        sound.sound_ready()
-        desktop.focus(main)
-        # The units have the focus: the digits go in from the right.
-        desktop.type_keys(main, "57")
-        recording = sound.Recording(s, "wrong")
-        desktop.key(main, "Return")
-        if access:
-            r.check("75 is wrong: ATTENZIONE", shown("ATTENZIONE"))
-            r.check("the sentence names the tens and the carry",
-                    shown("Guarda le decine: forse hai dimenticato il riporto?"))
-            r.check("the marked column's square carries the verdict and the sentence, for a screen reader",
-                    until(lambda: square("risultato, decine").description.startswith(
-                        "ATTENZIONE, non \u00e8 corretto! Guarda"), 20))
-        sound.sound_done()
-        recording.stop(0.3)
-        wrong = app.system.seconds_heard(recording.file)
-        r.check(f"75 gets the error sound ({wrong:.3f} s)", near(wrong, WRONG, 0.1))
-        desktop.shot(os.path.join(ARTIFACTS, shots + "-wrong.png"), main)
-
-        # The marked column has the focus: 8 there mends it.
-        desktop.type_keys(main, "8")
-        recording = sound.Recording(s, "right")
-        desktop.key(main, "Return")
-        if access:
-            r.check("85 is right: BRAVISSIMO", shown("BRAVISSIMO"))
-        sound.sound_done()
-        recording.stop(0.3)
-        right = app.system.seconds_heard(recording.file)
-        r.check(f"8 in the marked tens makes it right: the success sound ({right:.3f} s)", near(right, RIGHT, 0.12))
-        app.process.terminate()
-        app.process.wait()
+        for case in CASES:
+            work(r, s, kind, shots, *case)
 
         if kind.has_console and not LIM:
             # A malformed exercise: one line in Italian, and the quaderno all the same.

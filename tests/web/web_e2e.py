@@ -355,22 +355,40 @@ def check_tree(page, r):
 
 
 def check_quaderno(page, r, server):
-    """A teacher's link opens the quaderno with its exercise laid out, its
-    squares named by row and place for a screen reader."""
-    if not r.check("?quaderno=47+38 opens a page", load(page.b, server.url + "?quaderno=47+38")):
+    """The page's link opens the quaderno; a teacher's link opens it with its
+    exercise laid out, its squares named by row and place for a screen
+    reader; a division by its address, worked by keys."""
+    b = page.b
+    link = b.evaluate("(() => { const a = document.getElementById('notebook');"
+                      " const r = a.getBoundingClientRect();"
+                      " return [a.getAttribute('href'), r.width > 0 && r.bottom <= innerHeight,"
+                      " document.getElementById('classic').getAttribute('aria-current')]; })()")
+    r.check(f"the page links to the quaderno, on show under the program ({link})",
+            link == ["?quaderno", True, "page"])
+    if not r.check("?quaderno=47+38 opens a page", load(b, server.url + "?quaderno=47+38")):
         return
     r.check("the quaderno opens with 47 + 38", until(lambda: "StaticText:47 + 38" in page.texts(), 30))
+    r.check("and its link is the current one",
+            b.evaluate("document.getElementById('notebook').getAttribute('aria-current')") == "page")
     squares = [f"{row}, {place}" for row in ("primo numero", "secondo numero", "risultato")
                for place in ("decine", "unità")]
     if not r.check("its squares are there by row and place", until(lambda: all(s in page.texts() for s in squares), 30)):
         print(page.texts())
     # From the units leftwards by keys: 75, the carry forgotten.
     for char in "57\r":
-        page.b.key(char)
+        b.key(char)
     r.check("75 gets the sentence of the forgotten carry",
             until(lambda: "Guarda le decine: forse hai dimenticato il riporto?" in page.texts(), 30))
-    shoot(page.b, "quaderno")
-    load(page.b, server.url)
+    shoot(b, "quaderno")
+    # A division by its address: the 0 of the quotient left out.
+    if load(b, server.url + "?quaderno=412:4"):
+        r.check("?quaderno=412:4 opens the division", until(lambda: "StaticText:412 : 4" in page.texts(), 30))
+        for char in "1013\r":
+            b.key(char)
+        r.check("412 : 4 = 13 gets the sentence of the 0 left out",
+                until(lambda: "Guarda le decine del quoziente: forse il divisore non ci stava" in page.texts(), 30))
+        shoot(b, "quaderno-division")
+    load(b, server.url)
 
 
 def check_offline(page, r, server):
