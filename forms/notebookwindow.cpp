@@ -472,6 +472,11 @@ void NotebookWindow::paintSquares()
     const int thick = std::max(2, px(3));
     for (std::size_t i = 0; i < squares_.size(); ++i) {
         const core::Square &s = sheet_.squares[i];
+        // Orca reads no text of a line edit whose caret stands after it: a
+        // square's digit is its description too, said as the focus lands
+        // there, except where the verdict is.
+        if (s.ink != core::Ink::Printed && int(i) != spokenAt_)
+            squares_[i]->setAccessibleDescription(squares_[i]->text());
         const QColor paper = coloured_ ? placeColour(s.place) : QColor(Qt::white);
         static_cast<Square *>(squares_[i])->setLook(paper, int(i) == marked_, thick, s.dash);
         // A digit that a borrow changed is crossed out.
@@ -553,8 +558,7 @@ void NotebookWindow::clearVerdict()
     proofButton_->setEnabled(false);
     // What was said of the last answer goes with it.
     proofButton_->setAccessibleDescription(QString());
-    for (QLineEdit *s : squares_)
-        s->setAccessibleDescription(QString());
+    spokenAt_ = -1;
 }
 
 void NotebookWindow::checkAnswer()
@@ -597,11 +601,11 @@ void NotebookWindow::checkAnswer()
     const QString spoken = headline_->text() + QStringLiteral(", ") + sentence_->text()
         + (hint_->text().isEmpty() ? QString() : QStringLiteral(" ") + hint_->text());
     toolkit::announce(this, spoken);
-    for (QLineEdit *s : squares_)
-        s->setAccessibleDescription(QString());
     proofButton_->setAccessibleDescription(QString());
+    spokenAt_ = j.right ? -1 : std::max(j.square, 0);
+    paintSquares();
     QWidget *next = j.right ? (more ? static_cast<QWidget *>(proofButton_) : nullptr)
-                            : squares_[std::size_t(std::max(j.square, 0))];
+                            : squares_[std::size_t(spokenAt_)];
     if (next) {
         next->setAccessibleDescription(spoken);
         if (next == focusWidget())
@@ -655,6 +659,8 @@ void NotebookWindow::type(int index, int digit)
         square->setText(QString::number(digit));
     if (index == marked_)
         marked_ = -1; // changed: the mark has done its work
+    if (index == spokenAt_)
+        spokenAt_ = -1;
     paintSquares();
     // As on paper: after a digit of the answer, the next square to write.
     const auto at = std::find(order_.begin(), order_.end(), index);
@@ -669,6 +675,8 @@ void NotebookWindow::erase(int index)
     squares_[std::size_t(index)]->clear();
     if (index == marked_)
         marked_ = -1;
+    if (index == spokenAt_)
+        spokenAt_ = -1;
     paintSquares();
 }
 

@@ -112,6 +112,7 @@ private:
     bool coloured_ = true;
     bool longDivision_ = false;
     int marked_ = -1;
+    int spokenAt_ = -1; // the square whose description is the verdict
     // Candidates of the last answer that fitted more than one mistake.
     std::vector<core::Finding> undecided_;
     // The items each mistake has been found on since the window opened.

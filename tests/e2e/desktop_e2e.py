@@ -3,9 +3,9 @@
 """The same windows on every desktop: the real program under openbox, once with
 no platform theme, then as on a KDE Plasma desktop with Breeze Dark and as on
 GNOME with Qt's GTK theme and Adwaita dark. Each run types one exercise, a
-wrong answer and a number that is no number; the client areas of the
-exercise window, the verdict window and the message box must match the first
-run's pixel for pixel.
+wrong answer and a number that is no number, then a wrong answer in the
+quaderno; the client areas of the exercise window, the verdict window, the
+message box and the quaderno must match the first run's pixel for pixel.
 
 Usage: desktop_e2e.py CONTARELLO_BINARY"""
 
@@ -19,12 +19,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.dont_write_bytecode = True
 from harness import desktop, report  # noqa: E402
 from harness.desktop import press, wait_gone, wait_window, xdotool  # noqa: E402
-from harness.program import BOX_TITLE, EXERCISE_TITLE, VERDICT_TITLE  # noqa: E402
+from harness.program import BOX_TITLE, EXERCISE_TITLE, NOTEBOOK_TITLE, VERDICT_TITLE  # noqa: E402
 from harness.report import until  # noqa: E402
 from harness.session import Session  # noqa: E402
 
 APP = sys.argv[1]
-SHOTS = ("exercise", "verdict", "box")
+SHOTS = ("exercise", "verdict", "box", "quaderno")
 
 
 def settled_shot(pid, window_id, path, reference):
@@ -85,6 +85,14 @@ def test(r):
             xdotool("key", "Return")
             app.terminate()
             app.wait()
+            # The quaderno keeps its own white paper and colours.
+            notebook = s.spawn([APP, "--quaderno", "47+38"], log=f"quaderno-{name}.log", env=env)
+            window = wait_window(NOTEBOOK_TITLE, 120, notebook)
+            if window:
+                press(window, "5", "7", "Return")
+                shoot(notebook.pid, window, s.path(f"{name}-quaderno.png"), s.path("default-quaderno.png"))
+            notebook.terminate()
+            notebook.wait()
 
         run("default")
         for what in SHOTS:

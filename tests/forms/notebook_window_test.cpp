@@ -58,6 +58,9 @@ private slots:
         typeInto(&n.window, QStringLiteral("8"));
         QCOMPARE(n.square("result", 0), QStringLiteral("5"));
         QCOMPARE(n.square("result", 1), QStringLiteral("8"));
+        // Said as the focus lands there: a screen reader reads no text
+        // before the caret.
+        QCOMPARE(n.window.square("result", 0)->accessibleDescription(), QStringLiteral("5"));
         n.press("VAI");
         QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
         QCOMPARE(n.window.hint(), QString());
@@ -250,6 +253,17 @@ private slots:
         QCOMPARE(n.window.hint(),
             QStringLiteral("Guarda le unit\u00e0 del risultato: forse non hai spostato un prodotto parziale? "
                            "Ogni prodotto parziale comincia una colonna pi\u00f9 a sinistra."));
+    }
+
+    // A partial product written unshifted, from the dash's square on.
+    void unshiftedRowGoesOnLeftwards()
+    {
+        Notebook n("23x45");
+        typeInto(&n.window, QStringLiteral("511"));
+        QTest::keyClick(n.focus(), Qt::Key_Right);
+        QCOMPARE(n.focus(), n.window.square("partial2", 0));
+        typeInto(&n.window, QStringLiteral("29"));
+        QCOMPARE(n.square("partial2", 1), QStringLiteral("9"));
     }
 
     // A division a step at a time: a digit of the quotient, the remainder
