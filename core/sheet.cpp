@@ -458,10 +458,11 @@ std::vector<Finding> catalogue(const Sheet &sheet)
         const std::vector<int> a = digitsOf(item.first), b = digitsOf(item.second);
         for (const Slip slip : {Slip::ProductCarryForgotten, Slip::CarryAddedFirst})
             all.push_back({std::nullopt, slip});
+        // N x 0 written as N, alone or inside a multiplier.
+        if (std::find(b.begin(), b.end(), 0) != b.end())
+            all.push_back({std::nullopt, Slip::ZeroAsOne});
         if (b.size() > 1) {
             all.push_back({std::nullopt, Slip::NotShifted});
-            if (std::find(b.begin(), b.end(), 0) != b.end())
-                all.push_back({std::nullopt, Slip::ZeroAsOne});
             all.push_back({std::nullopt, Slip::SumCarryForgotten});
         }
         for (std::size_t k = 0; k < b.size(); ++k)
