@@ -4,9 +4,12 @@
 // sentence, the prova, "Nuovo esercizio".
 #include "harness.h"
 #include "notebookwindow.h"
+#include "platform/capabilities.h"
 #include "toolkit/sound.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +256,20 @@ private slots:
         QCOMPARE(n.window.hint(),
             QStringLiteral("Guarda le unit\u00e0 del risultato: forse non hai spostato un prodotto parziale? "
                            "Ogni prodotto parziale comincia una colonna pi\u00f9 a sinistra."));
+    }
+
+    // An on-screen keyboard's input method types as keys do, where the
+    // desktop wants one; the squares ask for it as the classic boxes do.
+    void inputMethodTypes()
+    {
+        Notebook n("47+38");
+        QLineEdit *units = n.window.square("result", 0);
+        QCOMPARE(units->testAttribute(Qt::WA_InputMethodEnabled), platform::inputMethodsWanted());
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("5"));
+        QApplication::sendEvent(units, &commit);
+        QCOMPARE(units->text(), QStringLiteral("5"));
+        QCOMPARE(n.focus(), n.window.square("result", 1));
     }
 
     // A partial product written unshifted, from the dash's square on.
