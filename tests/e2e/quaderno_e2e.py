@@ -102,11 +102,15 @@ def work(r, s, kind, shots, exercise, wrong_keys, marked, sentence, mend_keys):
     recording.stop(0.3)
     right = app.system.seconds_heard(recording.file)
     r.check(f"{exercise}: mended, the success sound ({right:.3f} s)", near(right, RIGHT, 0.12))
-    # Closed as a child closes it (under Wine the window would outlive the
-    # process that started it), so that the next exercise finds its own.
-    desktop.key(main, "alt+F4")
-    r.check(f"{exercise}: Alt+F4 closes the quaderno", desktop.wait_gone(NOTEBOOK_TITLE, 60))
-    app.process.wait()
+    # Gone before the next exercise looks for its window. Under Wine the
+    # window outlives the process that started it: closed there as a child
+    # closes it, by the window manager the harness always starts there.
+    if kind.has_console:
+        app.process.terminate()
+    else:
+        desktop.key(main, "alt+F4")
+    r.check(f"{exercise}: the quaderno closes", desktop.wait_gone(NOTEBOOK_TITLE, 60))
+    app.process.wait(60)
 
 
 def test(r):
