@@ -216,8 +216,9 @@ void multiplicationSheet(Sheet &sheet)
     const auto col = [&](int place) { return sheet.columns - 1 - place; };
     Builder b{sheet};
     int line = 1;
-    // The carries of each partial product, the first's nearest its factors.
-    for (int k = nb - 1; k >= 0; --k) {
+    // The carries of each partial product, the first's nearest its factors
+    // (none for a multiplicand of one digit).
+    for (int k = a.size() > 1 ? nb - 1 : -1; k >= 0; --k) {
         const std::string row = nb == 1 ? "above" : "carries" + std::to_string(k + 1);
         const std::string name
             = nb == 1 ? "riporto" : "riporto del prodotto parziale " + std::to_string(k + 1);
