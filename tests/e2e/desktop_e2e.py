@@ -87,8 +87,13 @@ def test(r):
             app.wait()
             # The quaderno keeps its own white paper and colours.
             notebook = s.spawn([APP, "--quaderno", "47+38"], log=f"quaderno-{name}.log", env=env)
+            start = time.monotonic()
             window = wait_window(NOTEBOOK_TITLE, 120, notebook)
-            if window:
+            if not window:
+                print(f"FAIL - {name}: the quaderno did not appear (exit status {notebook.poll()})")
+                print(open(s.path(f"quaderno-{name}.log"), errors="replace").read())
+            else:
+                r.note(f"{name}: the quaderno after {time.monotonic() - start:.0f} s")
                 press(window, "5", "7", "Return")
                 shoot(notebook.pid, window, s.path(f"{name}-quaderno.png"), s.path("default-quaderno.png"))
             notebook.terminate()
