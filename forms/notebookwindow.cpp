@@ -429,10 +429,12 @@ void NotebookWindow::layOut(core::Sheet sheet)
             = r.down ? from + QPoint(0, px(r.length * side)) : from + QPoint(px(r.length * side), 0);
         paper->rules.push_back({from, to});
     }
-    paper->arc = sheet_.arcLast >= sheet_.arcFirst
-        ? QRect(px(left + sheet_.arcFirst * side + side * 0.1), px(sheet_.arcLine * side - side * 0.12),
-            px((sheet_.arcLast - sheet_.arcFirst + 1) * side - side * 0.2), px(side * 0.3))
-        : QRect();
+    paper->arc = QRect();
+    if (sheet_.arcLast >= sheet_.arcFirst) {
+        const double across = (sheet_.arcLast - sheet_.arcFirst + 1) * side - side * 0.2;
+        paper->arc = QRect(px(left + sheet_.arcFirst * side + side * 0.1),
+            px(sheet_.arcLine * side - side * 0.12), px(across), px(side * 0.3));
+    }
     paper->show();
 
     title_->setText(title());
