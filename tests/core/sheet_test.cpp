@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -70,12 +71,26 @@ core::Writing writing(const Sheet &sheet, const std::map<std::string, std::strin
     return w;
 }
 
+// A case's name in a failure's report: its index and its exercise.
+std::string caseName(std::size_t index, const std::string &exercise)
+{
+    std::string name = std::to_string(index) + "_";
+    for (const char c : exercise)
+        name += c == '+' ? "plus" : c == '-' ? "minus" : c == ':' ? "div" : std::string(1, c);
+    return name;
+}
+
 struct Layout
 {
     const char *exercise;
     DivisionForm form;
     std::map<std::string, std::string> rows; // what each row holds when right
 };
+
+void PrintTo(const Layout &l, std::ostream *os)
+{
+    *os << l.exercise;
+}
 
 class LaidOut : public testing::TestWithParam<Layout>
 {
@@ -108,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LaidOut,
             "987:23", DivisionForm::Short, {{"quotient", "42"}, {"remainder1", " 67"}, {"remainder", "21"}}},
         Layout{"412:4", DivisionForm::Long,
             {{"product1", "4"}, {"remainder1", "01"}, {"product2", "0"}, {"remainder2", "12"},
-                {"product3", "12"}, {"remainder", "0"}}}));
+                {"product3", "12"}, {"remainder", "0"}}}),
+    [](const testing::TestParamInfo<Layout> &info) { return caseName(info.index, info.param.exercise); });
 
 TEST(Sheet, DivisionLayout)
 {
@@ -201,6 +217,11 @@ struct Work
     const char *hint;
 };
 
+void PrintTo(const Work &w, std::ostream *os)
+{
+    *os << w.exercise;
+}
+
 class Judged : public testing::TestWithParam<Work>
 {
 };
@@ -273,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Judged,
             "essere pi\u00f9 piccolo del divisore."},
         // Nothing any mistake writes: only where to look.
         Work{"23x45", DivisionForm::Short, {{"partial1", "115"}, {"partial2", "92 "}, {"result", "1036"}},
-            "risultato, unit\u00e0", {}, "Guarda le unit\u00e0 del risultato: ricontrolla questa cifra."}));
+            "risultato, unit\u00e0", {}, "Guarda le unit\u00e0 del risultato: ricontrolla questa cifra."}),
+    [](const testing::TestParamInfo<Work> &info) { return caseName(info.index, info.param.exercise); });
 
 TEST(Sheet, RightWorkNamesNoMistake)
 {
