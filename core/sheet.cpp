@@ -13,18 +13,11 @@ namespace {
 constexpr int kEmpty = -1;
 constexpr int kAny = -2; // in a simulated child's writing: the mistake says nothing of it
 
-std::vector<int> trimmed(std::vector<int> digits)
-{
-    while (digits.size() > 1 && digits.back() == 0)
-        digits.pop_back();
-    return digits;
-}
-
 const char *const kOrdinals[] = {"primo", "secondo", "terzo", "quarto", "quinto", "sesto", "settimo"};
 
-std::string placePhrase(int place)
+bool isTableFact(const Finding &f)
 {
-    return std::string(place == 6 ? "i " : "le ") + std::string(placeName(std::size_t(place)));
+    return f.slip == Slip::TableFact || f.slip == Slip::DivisionFact;
 }
 
 // --- multiplication ---------------------------------------------------
@@ -74,7 +67,7 @@ Multiplied multiply(const std::vector<int> &a, const std::vector<int> &b, const 
         m.partials.push_back(row);
     }
     if (b.size() == 1) {
-        m.product = trimmed(m.partials[0]);
+        m.product = withoutLeadingZeros(m.partials[0]);
         return m;
     }
     std::vector<int> sum(16, 0);
@@ -98,7 +91,7 @@ Multiplied multiply(const std::vector<int> &a, const std::vector<int> &b, const 
         carry = way.sumCarries ? v / 10 : 0;
         m.sumCarries[p + 1] = v / 10;
     }
-    m.product = trimmed(m.product);
+    m.product = withoutLeadingZeros(m.product);
     return m;
 }
 
@@ -117,6 +110,18 @@ std::vector<int> leftFirst(std::uint32_t n)
     std::vector<int> d = digitsOf(n);
     std::reverse(d.begin(), d.end());
     return d;
+}
+
+// A quotient digit 0 after the first: a division whose 0 can be left out.
+bool zeroInside(const std::vector<Step> &steps)
+{
+    return std::any_of(steps.begin() + 1, steps.end(), [](const Step &s) { return s.quotient == 0; });
+}
+
+// The row of a step's remainder: "remainder1" ..., the last one "remainder".
+std::string remainderRow(int step, int steps)
+{
+    return step + 1 == steps ? "remainder" : "remainder" + std::to_string(step + 1);
 }
 
 std::vector<Step> divide(std::uint32_t dividend, std::uint32_t divisor)
@@ -313,7 +318,7 @@ void divisionSheet(Sheet &sheet)
             ++line;
         }
         const bool last = i + 1 == m;
-        const std::string row = last ? "remainder" : "remainder" + std::to_string(i + 1);
+        const std::string row = remainderRow(i, m);
         const std::string name = last ? "resto" : "resto parziale " + std::to_string(i + 1);
         const std::vector<int> r = digitsOf(s.remainder);
         for (int c = std::max(1, end - nd + 1); c <= end; ++c) {
@@ -376,10 +381,9 @@ std::vector<Row> rowsOf(const Sheet &sheet)
     const Row quotient = rows.front();
     for (std::size_t j = 0; j < quotient.squares.size(); ++j) {
         ordered.push_back({"quotient" + std::to_string(j), {quotient.squares[j]}, false});
-        const std::string step = std::to_string(j + 1);
-        const bool last = j + 1 == quotient.squares.size();
+        const int step = int(j), steps = int(quotient.squares.size());
         for (const Row &row : rows)
-            if (row.key == "product" + step || row.key == (last ? "remainder" : "remainder" + step))
+            if (row.key == "product" + std::to_string(step + 1) || row.key == remainderRow(step, steps))
                 ordered.push_back(row);
     }
     return ordered;
@@ -400,14 +404,6 @@ std::vector<int> reading(const Row &row, const Writing &w)
     while (v.size() > 1 && v.back() == 0 && v[v.size() - 2] != kEmpty)
         v.pop_back();
     return v;
-}
-
-Writing rightWriting(const Sheet &sheet)
-{
-    Writing w;
-    for (const Square &s : sheet.squares)
-        w.push_back(s.ink == Ink::Printed ? kEmpty : s.digit);
-    return w;
 }
 
 bool rowEmpty(const Row &row, const Writing &w)
@@ -442,10 +438,10 @@ int firstWrongIn(const Row &row, const Writing &child, const Writing &right)
     };
     const int topGot = top(got), topWant = top(want);
     for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = row.fromRight ? k : n - 1 - k;
+        const std::size_t i = row.fromRight ? k : n - 1 - k; // the k-th square's place in got
         const bool leading = int(i) > topGot && int(i) > topWant && got[i] <= 0 && want[i] <= 0;
         if (got[i] != want[i] && !leading)
-            return row.squares[row.fromRight ? i : n - 1 - i];
+            return row.squares[k];
     }
     return row.squares.front();
 }
@@ -481,9 +477,7 @@ std::vector<Finding> catalogue(const Sheet &sheet)
         return all;
     }
     const std::vector<Step> steps = divide(item.first, item.second);
-    const bool zeroInside
-        = std::any_of(steps.begin() + 1, steps.end(), [](const Step &s) { return s.quotient == 0; });
-    if (zeroInside)
+    if (zeroInside(steps))
         all.push_back({std::nullopt, Slip::ZeroLeftOut});
     for (int i = 0; i < int(steps.size()); ++i) {
         const Step &s = steps[std::size_t(i)];
@@ -518,7 +512,7 @@ std::vector<Finding> catalogue(const Sheet &sheet)
 bool writeRow(
     const Sheet &sheet, Writing &w, const std::string &key, const std::vector<int> &unitsFirst, int shift = 0)
 {
-    std::vector<std::pair<int, int>> squares; // place, index
+    std::vector<std::pair<int, int>> squares; // column, index
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
         if (sheet.squares[i].row == key)
             squares.push_back({sheet.squares[i].column, int(i)});
@@ -531,6 +525,17 @@ bool writeRow(
             = i >= std::size_t(shift) && d < unitsFirst.size() ? unitsFirst[d] : kEmpty;
     }
     return true;
+}
+
+// The carries a procedure writes small in a row's squares, by place; an
+// empty square for none.
+void writeCarries(const Sheet &sheet, Writing &w, const std::string &key, const std::vector<int> &byPlace)
+{
+    for (std::size_t i = 0; i < sheet.squares.size(); ++i)
+        if (sheet.squares[i].row == key) {
+            const std::size_t p = std::size_t(sheet.squares[i].place);
+            w[i] = p < byPlace.size() && byPlace[p] > 0 ? byPlace[p] : kEmpty;
+        }
 }
 
 void sayNothing(const Sheet &sheet, Writing &w, const std::string &key)
@@ -576,28 +581,16 @@ std::optional<Writing> simulateMultiplication(const Sheet &sheet, const Finding 
         if (!way.productCarries)
             sayNothing(sheet, w, key);
         else
-            for (std::size_t i = 0; i < sheet.squares.size(); ++i)
-                if (sheet.squares[i].row == key) {
-                    const int carry = m.carries[std::size_t(k)][std::size_t(sheet.squares[i].place)];
-                    w[i] = carry > 0 ? carry : kEmpty;
-                }
+            writeCarries(sheet, w, key, m.carries[std::size_t(k)]);
         if (nb > 1
             && !writeRow(
                 sheet, w, "partial" + std::to_string(k + 1), m.partials[std::size_t(k)], way.shift ? k : 0))
             return std::nullopt;
     }
-    if (nb > 1) {
-        if (!way.sumCarries) {
-            sayNothing(sheet, w, "sumCarries");
-        } else {
-            for (std::size_t i = 0; i < sheet.squares.size(); ++i)
-                if (sheet.squares[i].row == "sumCarries") {
-                    const std::size_t p = std::size_t(sheet.squares[i].place);
-                    const int carry = p < m.sumCarries.size() ? m.sumCarries[p] : 0;
-                    w[i] = carry > 0 ? carry : kEmpty;
-                }
-        }
-    }
+    if (nb > 1 && !way.sumCarries)
+        sayNothing(sheet, w, "sumCarries");
+    else if (nb > 1)
+        writeCarries(sheet, w, "sumCarries", m.sumCarries);
     if (!writeRow(sheet, w, "result", m.product))
         return std::nullopt;
     return w;
@@ -608,15 +601,14 @@ std::optional<Writing> simulateDivision(const Sheet &sheet, const Finding &f)
     const std::uint32_t divisor = sheet.item.second;
     const std::vector<Step> steps = divide(sheet.item.first, divisor);
     const int m = int(steps.size());
-    Writing w = rightWriting(sheet);
+    Writing w = rightWritingOf(sheet);
     std::vector<int> quotient;
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
         if (sheet.squares[i].row == "quotient")
             quotient.push_back(int(i));
-    const std::string stepKey = std::to_string(f.step + 1);
     const bool lastStep = f.step + 1 == m;
-    const std::string remainder = lastStep ? "remainder" : "remainder" + stepKey;
-    const std::string product = "product" + stepKey;
+    const std::string remainder = remainderRow(f.step, m);
+    const std::string product = "product" + std::to_string(f.step + 1);
     const bool longForm = sheet.form == DivisionForm::Long;
     if (f.slip == Slip::ZeroLeftOut) {
         std::vector<int> q;
@@ -634,7 +626,7 @@ std::optional<Writing> simulateDivision(const Sheet &sheet, const Finding &f)
     for (int j = f.step + 1; j < m; ++j) {
         w[std::size_t(quotient[std::size_t(j)])] = kAny;
         sayNothing(sheet, w, "product" + std::to_string(j + 1));
-        sayNothing(sheet, w, j + 1 == m ? "remainder" : "remainder" + std::to_string(j + 1));
+        sayNothing(sheet, w, remainderRow(j, m));
     }
     const Step &s = steps[std::size_t(f.step)];
     const auto writeRemainder = [&](std::uint32_t r, bool bringDown) {
@@ -732,6 +724,14 @@ bool operator<(const Finding &a, const Finding &b)
 {
     return std::tie(a.mistake, a.slip, a.factLeft, a.factRight, a.step, a.at, a.value)
         < std::tie(b.mistake, b.slip, b.factLeft, b.factRight, b.step, b.at, b.value);
+}
+
+Writing rightWritingOf(const Sheet &sheet)
+{
+    Writing w;
+    for (const Square &s : sheet.squares)
+        w.push_back(s.ink == Ink::Printed ? kEmpty : s.digit);
+    return w;
 }
 
 int Sheet::find(const std::string &row, int place) const
@@ -868,10 +868,9 @@ Judgement judge(const Sheet &sheet, const Writing &writing)
         return j;
     }
     const std::vector<Row> rows = rowsOf(sheet);
-    const Writing right = rightWriting(sheet);
+    const Writing right = rightWritingOf(sheet);
     // The first wrong square among the rows written; then the first row
-    // not written.
-    // A row left empty is still to come, or done in the head.
+    // not written (a row left empty is still to come, or done in the head).
     int unwritten = -1;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Row &row = rows[r];
@@ -924,12 +923,22 @@ Judgement judge(const Sheet &sheet, const Writing &writing)
     }
     // A slip of the tables is named only where no procedure explains the
     // work: 27 x 3 = 61 is the carry forgotten, not 2 x 3 taken for 4.
-    const auto isFact
-        = [](const Finding &f) { return f.slip == Slip::TableFact || f.slip == Slip::DivisionFact; };
-    if (!std::all_of(j.candidates.begin(), j.candidates.end(), isFact))
+    if (!std::all_of(j.candidates.begin(), j.candidates.end(), isTableFact))
         j.candidates.erase(
-            std::remove_if(j.candidates.begin(), j.candidates.end(), isFact), j.candidates.end());
+            std::remove_if(j.candidates.begin(), j.candidates.end(), isTableFact), j.candidates.end());
     return j;
+}
+
+std::optional<Finding> namedMistake(const Judgement &judgement)
+{
+    const std::vector<Finding> &found = judgement.candidates;
+    if (found.size() == 1)
+        return found.front();
+    // One slip of the tables, whatever product it took, is one mistake.
+    const bool oneFact = !found.empty() && std::all_of(found.begin(), found.end(), [&](const Finding &f) {
+        return isTableFact(f) && f.factLeft == found[0].factLeft && f.factRight == found[0].factRight;
+    });
+    return oneFact ? std::optional<Finding>(found.front()) : std::nullopt;
 }
 
 std::string hintOf(const Sheet &sheet, const Judgement &judgement, bool sure)
@@ -952,11 +961,11 @@ std::string hintOf(const Sheet &sheet, const Judgement &judgement, bool sure)
     if (sheet.nines)
         where = "la croce della prova del nove";
     else if (s.row == "result")
-        where = placePhrase(s.place) + (sheet.item.second > 9 ? " del risultato" : "");
+        where = placePhrase(std::size_t(s.place)) + (sheet.item.second > 9 ? " del risultato" : "");
     else if (s.row.rfind("partial", 0) == 0)
-        where = placePhrase(s.place) + " del " + ordinal(s.row, 7) + " prodotto parziale";
+        where = placePhrase(std::size_t(s.place)) + " del " + ordinal(s.row, 7) + " prodotto parziale";
     else if (s.row == "quotient")
-        where = placePhrase(s.place) + " del quoziente";
+        where = placePhrase(std::size_t(s.place)) + " del quoziente";
     else if (s.row == "remainder")
         where = "il resto";
     else if (s.row.rfind("remainder", 0) == 0)
@@ -964,17 +973,10 @@ std::string hintOf(const Sheet &sheet, const Judgement &judgement, bool sure)
     else if (s.row.rfind("product", 0) == 0)
         where = "il " + ordinal(s.row, 7) + " prodotto";
     const std::string look = "Guarda " + where + ": ";
-    std::vector<Finding> found = judgement.candidates;
-    if (found.size() != 1) {
-        // One slip of the tables, whatever product it took, is one mistake.
-        const bool oneFact = !found.empty() && std::all_of(found.begin(), found.end(), [&](const Finding &f) {
-            return (f.slip == Slip::TableFact || f.slip == Slip::DivisionFact)
-                && f.factLeft == found[0].factLeft && f.factRight == found[0].factRight;
-        });
-        if (!oneFact)
-            return look + (sheet.nines ? "ricontrolla questo numero." : "ricontrolla questa cifra.");
-    }
-    const Finding &f = found.front();
+    const std::optional<Finding> named = namedMistake(judgement);
+    if (!named)
+        return look + (sheet.nines ? "ricontrolla questo numero." : "ricontrolla questa cifra.");
+    const Finding &f = *named;
     const std::string fact = std::to_string(f.factLeft) + " x " + std::to_string(f.factRight);
     switch (f.slip) {
     case Slip::ProductCarryForgotten:
@@ -1034,8 +1036,7 @@ int remainderOf(const ColumnItem &item)
 NineCross nineCross(const ColumnItem &item)
 {
     const int left = nines(item.first), right = nines(item.second);
-    return {
-        left, right, (left * right) % 9, nines(std::uint32_t(std::uint64_t(item.first) * item.second % 9))};
+    return {left, right, (left * right) % 9, int(std::uint64_t(item.first) * item.second % 9)};
 }
 
 namespace {
@@ -1051,10 +1052,7 @@ std::uint32_t withZeroInside(std::uint32_t q, std::mt19937 &random)
     if (d.size() < 2)
         return q;
     d[random() % (d.size() - 1)] = 0;
-    std::uint32_t v = 0;
-    for (auto i = d.size(); i-- > 0;)
-        v = v * 10 + std::uint32_t(d[i]);
-    return v;
+    return numberOf(d);
 }
 } // namespace
 
@@ -1081,12 +1079,9 @@ bool keepsToClass(const ColumnItem &item, int schoolClass)
     if (item.sign != ':' || item.second == 0)
         return false;
     const std::uint32_t a = item.first, d = item.second, q = a / d;
-    const std::vector<Step> steps = divide(a, d);
-    const bool zeroInside
-        = std::any_of(steps.begin() + 1, steps.end(), [](const Step &s) { return s.quotient == 0; });
     switch (c) {
     case 2:
-        return a >= 10 && a <= 99 && d >= 2 && d <= 9 && q >= 1 && !zeroInside;
+        return a >= 10 && a <= 99 && d >= 2 && d <= 9 && q >= 1 && !zeroInside(divide(a, d));
     case 3:
         return a >= 100 && a <= 9'999 && d >= 2 && d <= 9;
     case 4:
@@ -1145,7 +1140,7 @@ std::optional<ColumnItem> tellApartAny(
     }
     std::vector<Finding> general;
     for (Finding f : findings)
-        if (f.slip != Slip::TableFact && f.slip != Slip::DivisionFact) {
+        if (!isTableFact(f)) {
             f.step = 0;
             general.push_back(f);
         }
@@ -1154,7 +1149,7 @@ std::optional<ColumnItem> tellApartAny(
     for (int tries = 0; tries < 500; ++tries) {
         const ColumnItem item = makeAnyItem(schoolClass, sign, random);
         const Sheet sheet = sheetOf(item);
-        std::vector<Writing> answers{rightWriting(sheet)};
+        std::vector<Writing> answers{rightWritingOf(sheet)};
         bool apart = true;
         for (const Finding &f : general) {
             const Writing w = simulateOn(sheet, f);

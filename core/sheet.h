@@ -146,6 +146,9 @@ bool operator<(const Finding &a, const Finding &b);
 // wide one), -1 empty; printed squares are not read.
 using Writing = std::vector<int>;
 
+// What each square holds when the work is right; printed squares empty.
+Writing rightWritingOf(const Sheet &sheet);
+
 struct Judgement
 {
     bool right = false;
@@ -154,6 +157,11 @@ struct Judgement
 };
 
 Judgement judge(const Sheet &sheet, const Writing &writing);
+
+// The one mistake a judgement's sentence names: its only candidate, or one
+// fact of the tables whatever product it took; none when no candidate or
+// two different mistakes fit.
+std::optional<Finding> namedMistake(const Judgement &judgement);
 
 // The sentence after a wrong answer: where to look and, with one
 // candidate, what probably happened ("forse" unless sure), never a digit of

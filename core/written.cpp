@@ -18,16 +18,6 @@ int at(const std::vector<int> &digits, std::size_t i)
     return i < digits.size() ? digits[i] : 0;
 }
 
-// Leading zeros off, one zero kept for nothing.
-std::vector<int> trimmed(std::vector<int> digits)
-{
-    while (digits.size() > 1 && digits.back() == 0)
-        digits.pop_back();
-    if (digits.empty())
-        digits.push_back(0);
-    return digits;
-}
-
 // A child's row as the number it reads: empty squares on the left dropped,
 // and leading zeros, which change nothing; an empty square among the digits
 // stays, so that the row cannot match any number.
@@ -52,7 +42,8 @@ ChildWork add(const ColumnWork &work, std::size_t shift, bool keepCarries)
         if (keepCarries && sum >= 10)
             carries[i + shift] += sum / 10;
     }
-    ChildWork child{trimmed(result), std::vector<int>(result.size(), keepCarries ? kEmpty : kAny)};
+    ChildWork child{
+        withoutLeadingZeros(result), std::vector<int>(result.size(), keepCarries ? kEmpty : kAny)};
     if (keepCarries)
         for (std::size_t i = 0; i < child.above.size(); ++i)
             if (carries[i] != 0)
@@ -105,7 +96,7 @@ ChildWork subtract(const ColumnWork &work, Borrow borrow, bool zeroMinusDigit, b
         change(i, top[i] + 10);
         result.push_back(top[i] - under);
     }
-    return {trimmed(result), above};
+    return {withoutLeadingZeros(result), above};
 }
 } // namespace
 
@@ -117,6 +108,23 @@ std::vector<int> digitsOf(std::uint32_t n)
         n /= 10;
     } while (n != 0);
     return d;
+}
+
+std::uint32_t numberOf(const std::vector<int> &unitsFirst)
+{
+    std::uint32_t n = 0;
+    for (auto i = unitsFirst.size(); i-- > 0;)
+        n = n * 10 + std::uint32_t(unitsFirst[i]);
+    return n;
+}
+
+std::vector<int> withoutLeadingZeros(std::vector<int> digits)
+{
+    while (digits.size() > 1 && digits.back() == 0)
+        digits.pop_back();
+    if (digits.empty())
+        digits.push_back(0);
+    return digits;
 }
 
 std::size_t ColumnWork::columns() const
@@ -211,7 +219,7 @@ ChildWork simulate(Mistake mistake, const ColumnWork &work)
         for (std::size_t i = 0; i < n; ++i)
             for (const int d : digitsOf(std::uint32_t(at(work.first, i) + at(work.second, i))))
                 result.push_back(d);
-        return {trimmed(result), std::vector<int>(result.size(), kEmpty)};
+        return {withoutLeadingZeros(result), std::vector<int>(result.size(), kEmpty)};
     }
     case Mistake::CarryTooFarLeft:
         return add(work, 2, true);
@@ -268,13 +276,17 @@ std::string_view placeName(std::size_t column)
     return column < names.size() ? names[column] : std::string_view("colonna");
 }
 
+std::string placePhrase(std::size_t column)
+{
+    return std::string(column == 6 ? "i " : "le ") + std::string(placeName(column));
+}
+
 std::string hint(const Diagnosis &diagnosis, bool sure)
 {
     if (diagnosis.right)
         return {};
     const std::size_t column = std::size_t(std::max(diagnosis.column, 0));
-    const std::string place = std::string(column == 6 ? "i " : "le ") + std::string(placeName(column));
-    const std::string look = "Guarda " + place + ": ";
+    const std::string look = "Guarda " + placePhrase(column) + ": ";
     if (diagnosis.candidates.size() != 1)
         return look + "ricontrolla questa colonna.";
     // Each mistake in a child's words: once as a question, with "forse"; on
@@ -402,9 +414,7 @@ ColumnItem makeItem(int schoolClass, char sign, std::mt19937 &random)
             d[1 + random() % (d.size() - 1)] = 0;
             if (d.back() == 0)
                 d.back() = 1;
-            item.first = 0;
-            for (auto i = d.size(); i-- > 0;)
-                item.first = item.first * 10 + std::uint32_t(d[i]);
+            item.first = numberOf(d);
         }
         const std::uint32_t high = sign == '-' ? item.first : std::min(r.firstHigh, r.largest - item.first);
         if (high < r.secondLow)

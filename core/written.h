@@ -33,6 +33,10 @@ inline bool operator==(const ColumnItem &a, const ColumnItem &b)
 
 // The digits of n, units first.
 std::vector<int> digitsOf(std::uint32_t n);
+// The number whose digits, units first, these are.
+std::uint32_t numberOf(const std::vector<int> &unitsFirst);
+// Leading zeros off, one zero kept for nothing.
+std::vector<int> withoutLeadingZeros(std::vector<int> unitsFirst);
 
 // The item as an exercise is written on a line and in a link: "47+38".
 std::string itemText(const ColumnItem &item);
@@ -109,6 +113,8 @@ Diagnosis diagnose(const ColumnWork &work, const ChildWork &child);
 // A place's name, as a screen reader and the sentences say it: "unità",
 // "decine", ... "decine di milioni".
 std::string_view placeName(std::size_t column);
+// The place with its article, as a sentence says it: "le decine", "i milioni".
+std::string placePhrase(std::size_t column);
 
 // The one sentence after a wrong answer: where to look, and, with exactly
 // one candidate, what probably happened ("forse" unless sure), never a digit

@@ -201,20 +201,22 @@ int NotebookWindow::px(double value) const
     return int(std::lround(value * scale_));
 }
 
+QFont NotebookWindow::fontOf(double pixels, bool bold) const
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(std::max(1, px(pixels)));
+    f.setBold(bold);
+    return f;
+}
+
 void NotebookWindow::build()
 {
     const QSize size = baseSize(mode_, keypadBelow_);
     setFixedSize(px(size.width()), px(size.height()));
-    const auto font = [this](int pixels, bool bold = false) {
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPixelSize(std::max(1, px(pixels)));
-        f.setBold(bold);
-        return f;
-    };
     const auto label = [&](int x, int y, int w, int h, int pixels, bool bold = false) {
         auto *l = new QLabel(this);
         l->setGeometry(px(x), px(y), px(w), px(h));
-        l->setFont(font(pixels, bold));
+        l->setFont(fontOf(pixels, bold));
         return l;
     };
     title_ = label(kMargin, 10, kWidth - 2 * kMargin, 28, 18, true);
@@ -230,7 +232,7 @@ void NotebookWindow::build()
     const auto button = [&](const QString &caption, const QString &name, int x, int y, int w) {
         auto *b = new QPushButton(caption, this);
         b->setGeometry(px(x), px(y), px(w), px(40));
-        b->setFont(font(14, true));
+        b->setFont(fontOf(14, true));
         b->setAccessibleName(name);
         b->setAutoDefault(false);
         return b;
@@ -251,7 +253,7 @@ void NotebookWindow::build()
     }
     classBox_ = new QComboBox(this);
     classBox_->setGeometry(px(x + 4), px(kButtonsTop), px(100), px(40));
-    classBox_->setFont(font(14));
+    classBox_->setFont(fontOf(14));
     for (int c = 1; c <= 5; ++c)
         classBox_->addItem(QStringLiteral("classe %1").arg(c));
     classBox_->setCurrentIndex(schoolClass_ - 1);
@@ -290,7 +292,7 @@ void NotebookWindow::build()
             const int left = keypadBelow_ ? (kWidth - 176) / 2 : kWidth;
             const int top = keypadBelow_ ? kHeight : kKeypadTop;
             key->setGeometry(px(left + (i % 3) * 60), px(top + (i / 3) * 60), px(56), px(56));
-            key->setFont(font(22, true));
+            key->setFont(fontOf(22, true));
             key->setFocusPolicy(Qt::NoFocus);
             const int code = i == 10 ? int(Qt::Key_Backspace)
                 : i == 11            ? int(Qt::Key_Tab)
@@ -329,9 +331,6 @@ void NotebookWindow::layOut(core::Sheet sheet)
     clearSheet();
     sheet_ = std::move(sheet);
     runs_ = core::writingOrder(sheet_);
-    order_.clear();
-    for (const std::vector<int> &run : runs_)
-        order_.insert(order_.end(), run.begin(), run.end());
     lastRight_ = false;
     marked_ = -1;
     for (auto &[sign, b] : signButtons_)
@@ -346,19 +345,13 @@ void NotebookWindow::layOut(core::Sheet sheet)
         = std::min({kSquare, room / std::max(1, sheet_.columns), kPaperHeight / std::max(1, sheet_.lines)});
     const int span = std::min(room, std::max(sheet_.columns * side, kFewColumns * kSquare));
     const int left = captions + span - sheet_.columns * side;
-    const auto cell = [&](int line, int column, int w = 1) {
-        return QRect(px(left + column * side), px(line * side), px(w * side), px(side));
-    };
-    const auto font = [this](double pixels, bool bold) {
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPixelSize(std::max(1, px(pixels)));
-        f.setBold(bold);
-        return f;
+    const auto cell = [&](int line, int column) {
+        return QRect(px(left + column * side), px(line * side), px(side), px(side));
     };
     const auto text = [&](const QString &t, const QRect &r, double pixels, bool bold, int place) {
         auto *l = new QLabel(t, paper_);
         l->setGeometry(r);
-        l->setFont(font(pixels, bold));
+        l->setFont(fontOf(pixels, bold));
         l->setAlignment(Qt::AlignCenter);
         if (place >= 0) {
             QPalette p = l->palette();
@@ -394,7 +387,7 @@ void NotebookWindow::layOut(core::Sheet sheet)
         q->setGeometry(small
                 ? cell(s.line, s.column).adjusted(px(side * 0.15), px(side * 0.2), -px(side * 0.15), 0)
                 : cell(s.line, s.column));
-        q->setFont(font(small ? side * 0.42 : side * 0.6, true));
+        q->setFont(fontOf(small ? side * 0.42 : side * 0.6, true));
         q->setAlignment(Qt::AlignCenter);
         // The child's squares take their digits through the filter, one a
         // square; a screen reader hears them as text to write, the numbers'
@@ -422,7 +415,6 @@ void NotebookWindow::layOut(core::Sheet sheet)
     const int firstColumn = -std::min(left / side, 1), lastColumn = sheet_.columns + 1;
     paper->squared = QRect(px(left + firstColumn * side), 0, px((lastColumn - firstColumn) * side),
         px(std::min(kPaperHeight / side, sheet_.lines + 1) * side));
-    paper->rules.clear();
     for (const core::Rule &r : sheet_.rules) {
         const QPoint from(px(left + r.column * side), px(r.line * side));
         const QPoint to
@@ -465,8 +457,8 @@ QString NotebookWindow::title() const
 void NotebookWindow::focusStart()
 {
     // As on paper: the units first (a division: the quotient's first digit).
-    if (!order_.empty())
-        squares_[std::size_t(order_.front())]->setFocus();
+    if (!runs_.empty())
+        squares_[std::size_t(runs_.front().front())]->setFocus();
 }
 
 void NotebookWindow::paintSquares()
@@ -477,7 +469,7 @@ void NotebookWindow::paintSquares()
         // Orca reads no text of a line edit whose caret stands after it: a
         // square's digit is its description too, said as the focus lands
         // there, except where the verdict is.
-        if (s.ink != core::Ink::Printed && int(i) != spokenAt_)
+        if (s.ink != core::Ink::Printed && int(i) != marked_)
             squares_[i]->setAccessibleDescription(squares_[i]->text());
         const QColor paper = coloured_ ? placeColour(s.place) : QColor(Qt::white);
         static_cast<Square *>(squares_[i])->setLook(paper, int(i) == marked_, thick, s.dash);
@@ -560,7 +552,6 @@ void NotebookWindow::clearVerdict()
     proofButton_->setEnabled(false);
     // What was said of the last answer goes with it.
     proofButton_->setAccessibleDescription(QString());
-    spokenAt_ = -1;
 }
 
 void NotebookWindow::checkAnswer()
@@ -575,15 +566,17 @@ void NotebookWindow::checkAnswer()
         && std::all_of(j.candidates.begin(), j.candidates.end(), [&](const core::Finding &f) {
                return f.mistake == j.candidates.front().mistake && f.slip == j.candidates.front().slip;
            });
-    if (oneMistake) {
-        const core::Finding kind{j.candidates.front().mistake, j.candidates.front().slip};
+    const std::optional<core::Finding> named
+        = oneMistake ? std::optional<core::Finding>(j.candidates.front()) : std::nullopt;
+    if (named) {
+        const core::Finding kind{named->mistake, named->slip};
         std::vector<std::string> &items = seen_[kind];
         const std::string text = core::itemText(sheet_.item);
         sure = std::any_of(items.begin(), items.end(), [&](const std::string &i) { return i != text; });
         if (std::find(items.begin(), items.end(), text) == items.end())
             items.push_back(text);
     }
-    undecided_ = j.candidates.size() > 1 && !oneMistake ? j.candidates : std::vector<core::Finding>();
+    undecided_ = j.candidates.size() > 1 && !named ? j.candidates : std::vector<core::Finding>();
     headline_->setText(toolkit::qs(core::headlineOf(j.right)));
     QPalette p = headline_->palette();
     p.setColor(QPalette::WindowText, j.right ? QColor(0x00, 0x80, 0x00) : QColor(0xc0, 0x00, 0x00));
@@ -604,10 +597,8 @@ void NotebookWindow::checkAnswer()
         + (hint_->text().isEmpty() ? QString() : QStringLiteral(" ") + hint_->text());
     toolkit::announce(this, spoken);
     proofButton_->setAccessibleDescription(QString());
-    spokenAt_ = j.right ? -1 : std::max(j.square, 0);
-    paintSquares();
-    QWidget *next = j.right ? (more ? static_cast<QWidget *>(proofButton_) : nullptr)
-                            : squares_[std::size_t(spokenAt_)];
+    QWidget *next
+        = j.right ? (more ? static_cast<QWidget *>(proofButton_) : nullptr) : squares_[std::size_t(marked_)];
     if (next) {
         next->setAccessibleDescription(spoken);
         if (next == focusWidget())
@@ -661,13 +652,10 @@ void NotebookWindow::type(int index, int digit)
         square->setText(QString::number(digit));
     if (index == marked_)
         marked_ = -1; // changed: the mark has done its work
-    if (index == spokenAt_)
-        spokenAt_ = -1;
     paintSquares();
     // As on paper: after a digit of the answer, the next square to write.
-    const auto at = std::find(order_.begin(), order_.end(), index);
-    if (at != order_.end() && at + 1 != order_.end())
-        squares_[std::size_t(*(at + 1))]->setFocus();
+    if (const int next = nextAfter(index); next >= 0)
+        squares_[std::size_t(next)]->setFocus();
     else if (sheet_.squares[std::size_t(index)].dash)
         moveFrom(index, -1, 0); // a partial product written unshifted goes on leftwards
 }
@@ -677,8 +665,6 @@ void NotebookWindow::erase(int index)
     squares_[std::size_t(index)]->clear();
     if (index == marked_)
         marked_ = -1;
-    if (index == spokenAt_)
-        spokenAt_ = -1;
     paintSquares();
 }
 
@@ -701,6 +687,19 @@ void NotebookWindow::moveFrom(int index, int across, int down)
     }
     if (best >= 0)
         squares_[std::size_t(best)]->setFocus();
+}
+
+int NotebookWindow::nextAfter(int index) const
+{
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const auto at = std::find(runs_[r].begin(), runs_[r].end(), index);
+        if (at == runs_[r].end())
+            continue;
+        if (at + 1 != runs_[r].end())
+            return *(at + 1);
+        return r + 1 < runs_.size() ? runs_[r + 1].front() : -1;
+    }
+    return -1;
 }
 
 bool NotebookWindow::nextRun(int index)

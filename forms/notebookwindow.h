@@ -93,26 +93,29 @@ private:
     void moveFrom(int index, int across, int down);
     // To the start of the run after the one index is in; false at the last.
     bool nextRun(int index);
+    // The square written after index, -1 after the last or for one not in
+    // the order (a dash's).
+    int nextAfter(int index) const;
     void focusStart();
     void clearVerdict();
     QString title() const;
     int px(double value) const;
+    QFont fontOf(double pixels, bool bold = false) const;
 
     Mode mode_;
     double scale_;
     bool keypadBelow_;
     core::ColumnItem exercise_;
     core::Sheet sheet_;
-    std::vector<int> order_; // the answer squares in the order written
-    std::vector<std::vector<int>> runs_; // the same, in runs written in one go
+    // The answer squares in the order written, in runs written in one go.
+    std::vector<std::vector<int>> runs_;
     std::vector<core::ProofStep> proofs_;
     std::size_t proofStep_ = 0; // 0: the exercise; n: the prova's step n
     bool lastRight_ = false;
     int schoolClass_ = 2;
     bool coloured_ = true;
     bool longDivision_ = false;
-    int marked_ = -1;
-    int spokenAt_ = -1; // the square whose description is the verdict
+    int marked_ = -1; // its description is the verdict, not its digit
     // Candidates of the last answer that fitted more than one mistake.
     std::vector<core::Finding> undecided_;
     // The items each mistake has been found on since the window opened.

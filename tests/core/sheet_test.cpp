@@ -48,14 +48,6 @@ std::string rowText(const Sheet &sheet, const std::string &row, const core::Writ
     return text;
 }
 
-core::Writing rightOf(const Sheet &sheet)
-{
-    core::Writing w;
-    for (const core::Square &s : sheet.squares)
-        w.push_back(s.ink == core::Ink::Printed ? -1 : s.digit);
-    return w;
-}
-
 // What the child wrote, row by row, each text right-aligned in its row.
 core::Writing writing(const Sheet &sheet, const std::map<std::string, std::string> &rows)
 {
@@ -101,8 +93,8 @@ TEST_P(LaidOut, AsOnPaper)
     const Layout &l = GetParam();
     const Sheet sheet = core::sheetOf(item(l.exercise), l.form);
     for (const auto &[row, text] : l.rows)
-        EXPECT_EQ(rowText(sheet, row, rightOf(sheet)), text) << l.exercise << " " << row;
-    EXPECT_TRUE(core::judge(sheet, rightOf(sheet)).right) << l.exercise;
+        EXPECT_EQ(rowText(sheet, row, core::rightWritingOf(sheet)), text) << l.exercise << " " << row;
+    EXPECT_TRUE(core::judge(sheet, core::rightWritingOf(sheet)).right) << l.exercise;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LaidOut,
@@ -157,13 +149,14 @@ TEST(Sheet, ResultIsTheArithmeticOne)
         const std::uint32_t d = 1 + random() % 99, a = random() % 10'000'000;
         const ColumnItem division{':', a, d};
         const Sheet sheet = core::sheetOf(division, n % 2 ? DivisionForm::Long : DivisionForm::Short);
-        const core::Writing w = rightOf(sheet);
+        const core::Writing w = core::rightWritingOf(sheet);
         std::string q = rowText(sheet, "quotient", w), r = rowText(sheet, "remainder", w);
         ASSERT_EQ(std::stoul(q), a / d) << a << ":" << d;
         ASSERT_EQ(std::stoul(r), a % d) << a << ":" << d;
         const std::uint32_t b = 1 + random() % 999, x = random() % (9'999'999 / b + 1);
         const Sheet product = core::sheetOf({'x', x, b});
-        ASSERT_EQ(std::stoull(rowText(product, "result", rightOf(product))), std::uint64_t(x) * b)
+        ASSERT_EQ(
+            std::stoull(rowText(product, "result", core::rightWritingOf(product))), std::uint64_t(x) * b)
             << x << "x" << b;
     }
 }
@@ -303,7 +296,7 @@ TEST(Sheet, RightWorkNamesNoMistake)
     for (int n = 0; n < 300; ++n) {
         const ColumnItem i = core::makeAnyItem(1 + n % 5, n % 2 ? 'x' : ':', random);
         const Sheet sheet = core::sheetOf(i);
-        const core::Judgement j = core::judge(sheet, rightOf(sheet));
+        const core::Judgement j = core::judge(sheet, core::rightWritingOf(sheet));
         ASSERT_TRUE(j.right) << core::itemText(i);
         EXPECT_TRUE(j.candidates.empty());
         EXPECT_EQ(core::hintOf(sheet, j, false), "");
@@ -319,7 +312,7 @@ TEST(Sheet, SimulatedMistakesAreFound)
     for (int n = 0; n < 400; ++n) {
         const ColumnItem i = core::makeAnyItem(2 + n % 4, n % 2 ? 'x' : ':', random);
         const Sheet sheet = core::sheetOf(i, n % 4 == 1 ? DivisionForm::Long : DivisionForm::Short);
-        const core::Writing right = rightOf(sheet);
+        const core::Writing right = core::rightWritingOf(sheet);
         for (const Slip slip :
             {Slip::ProductCarryForgotten, Slip::CarryAddedFirst, Slip::NotShifted, Slip::SumCarryForgotten,
                 Slip::ZeroLeftOut, Slip::DigitTooSmall, Slip::DigitTooLarge, Slip::NotBroughtDown}) {
@@ -383,7 +376,7 @@ TEST(Sheet, Proofs)
     EXPECT_EQ(
         (std::vector<int>{cross.left, cross.right, cross.top, cross.bottom}), (std::vector<int>{5, 0, 0, 0}));
     const Sheet nines = core::nineSheetOf(item("23x45"));
-    core::Writing w = rightOf(nines);
+    core::Writing w = core::rightWritingOf(nines);
     EXPECT_TRUE(core::judge(nines, w).right);
     w[1] = 9;
     const core::Judgement wrong = core::judge(nines, w);

@@ -81,9 +81,7 @@ int productOrQuotient(Bytes &in, bool dividing)
     const core::ColumnItem item{dividing ? ':' : 'x', a, b};
     const core::Sheet sheet
         = core::sheetOf(item, in.next() % 2 ? core::DivisionForm::Long : core::DivisionForm::Short);
-    core::Writing right;
-    for (const core::Square &s : sheet.squares)
-        right.push_back(s.ink == core::Ink::Printed ? -1 : s.digit);
+    const core::Writing right = core::rightWritingOf(sheet);
     if (dividing)
         require(rowValue(sheet, right, "quotient") == a / b && rowValue(sheet, right, "remainder") == a % b);
     else
