@@ -562,12 +562,7 @@ void NotebookWindow::checkAnswer()
     // The same mistake on another item is named without "forse"; a fact of
     // the tables counts as the same mistake whatever the fact.
     bool sure = false;
-    const bool oneMistake = !j.candidates.empty()
-        && std::all_of(j.candidates.begin(), j.candidates.end(), [&](const core::Finding &f) {
-               return f.mistake == j.candidates.front().mistake && f.slip == j.candidates.front().slip;
-           });
-    const std::optional<core::Finding> named
-        = oneMistake ? std::optional<core::Finding>(j.candidates.front()) : std::nullopt;
+    const std::optional<core::Finding> named = core::namedMistake(j);
     if (named) {
         const core::Finding kind{named->mistake, named->slip};
         std::vector<std::string> &items = seen_[kind];

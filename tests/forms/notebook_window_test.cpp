@@ -138,6 +138,20 @@ private slots:
             != core::simulate(core::Mistake::BorrowNotTaken, next).result);
     }
 
+    // Work that fits two different facts of the tables names neither, and
+    // does not count as a mistake seen: the next fact found is said with
+    // "forse".
+    void unnamedFactIsNotSeen()
+    {
+        Notebook n("12x3");
+        typeInto(&n.window, QStringLiteral("64\r"));
+        QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: ricontrolla questa cifra."));
+        n.window.startItem(*core::parseItem("27x8").item);
+        typeInto(&n.window, QStringLiteral("412\r"));
+        QCOMPARE(n.window.hint(),
+            QStringLiteral("Guarda le unit\u00e0: forse hai sbagliato una tabellina? Controlla 7 x 8."));
+    }
+
     // After a right answer, the prova in the grid, for the child to write.
     void proof()
     {
