@@ -2,26 +2,21 @@
 #pragma once
 
 // Any of the four operations laid out on squared paper: which squares are
-// printed and which are the child's, where each stands, the rules, the
-// arc of a division, what each square holds when the work is right; and
-// the judgement of what a child wrote there, with the likely mistake and
-// the sentence that names it. Addition and subtraction are judged by
-// core/written.h's columns; multiplication and division here, by the same
-// method: each mistake is a procedure run on the same numbers.
+// printed and which are the child's, where each stands, the rules and a
+// division's arc, the rows they make, and what each square holds when the
+// work is right. Each operation lays its sheet out and writes the right
+// work on it with its procedure (core/procedures.h); the judge (judge.h)
+// compares the child's writing with it.
 
-#include "written.h"
+#include "item.h"
 
 #include <cstddef>
-#include <random>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace core {
-
-// The largest multiplier (three digits) and divisor (two).
-inline constexpr std::uint32_t kLargestMultiplier = 999;
-inline constexpr std::uint32_t kLargestDivisor = 99;
 
 enum class Ink {
     Printed, // the numbers of the exercise
@@ -29,18 +24,78 @@ enum class Ink {
     Small, // the child's if they like: carries and the changed digits of a borrow
 };
 
+// What a square holds: a digit (10 to 19 in a wide one), or nothing.
+using Digit = std::optional<int>;
+// What stands in each square of a sheet, in the sheet's order.
+using Writing = std::vector<Digit>;
+
+// What a procedure writes: a digit or nothing in each square, and the
+// squares it says nothing of (a row a mistake leaves to chance).
+struct Written
+{
+    Writing writing;
+    std::vector<bool> silent;
+};
+
+// When the procedure writes a square: its step (a column of an addition,
+// a partial product, a step of a division) and the place within it.
+struct Step
+{
+    int major = 0;
+    int minor = 0;
+};
+bool operator<(const Step &a, const Step &b);
+bool operator==(const Step &a, const Step &b);
+
 struct Square
 {
-    std::string row; // the row's key: "result", "above", "partial2", "quotient"...
+    std::string row; // its row's key
     std::string name; // as a screen reader says it: "prodotto parziale 1, decine"
     int line = 0; // from the top of the sheet
     int column = 0; // from its left
-    int place = -1; // its place value (0 = units) for its colour; -1 none
+    int place = -1; // its place value (0 = units) for its colour and its name; -1 none
     Ink ink = Ink::Printed;
-    int digit = -1; // what it holds when the work is right; -1 empty
+    Digit digit; // what it holds when the work is right
     bool wide = false; // holds 10 to 19: a borrowed ten
     bool dash = false; // a place kept by a dash: left empty
+    bool zeroIsBlank = false; // a 0 written here says what the empty square says
     int crosses = -1; // the printed square it crosses out once written in
+    Step step;
+};
+
+// The kinds of row a sheet has; their names are in wording.h.
+enum class RowKind {
+    FirstNumber,
+    SecondNumber,
+    Carries,
+    Changes,
+    Result,
+    FirstFactor,
+    SecondFactor,
+    PartialCarries,
+    SumCarries,
+    Partial,
+    Dividend,
+    Divisor,
+    Quotient,
+    Product,
+    PartialRemainder,
+    Remainder,
+    Nines,
+};
+
+struct Row
+{
+    std::string key; // "result", "above", "partial2", "quotient", "remainder1"...
+    RowKind kind = RowKind::Result;
+    int number = 0; // of a numbered row: partial product 2, partial remainder 1
+    Ink ink = Ink::Answer;
+    // Read as a number from the units (else from the left: the quotient).
+    bool fromUnits = true;
+    // It must be written: the result, the quotient and the last remainder;
+    // the others may be done in the head.
+    bool required = false;
+    std::vector<int> squares; // in the order written
 };
 
 // A rule of the sheet on the edges of squares: across from (line, column)
@@ -54,7 +109,7 @@ struct Rule
     bool down = false;
 };
 
-// A sign or a word on the sheet, in a square of its own.
+// A sign on the sheet, in a square of its own.
 struct Mark
 {
     int line = 0;
@@ -75,6 +130,7 @@ struct Sheet
     std::vector<int> heads; // per column, the place named above it; -1 none
     int headsLine = 0;
     std::vector<Square> squares;
+    std::vector<Row> rows; // in the order written
     std::vector<Rule> rules;
     std::vector<Mark> marks;
     // A division's arc over the first digits taken: columns first to last,
@@ -88,12 +144,16 @@ struct Sheet
 
     // The index of the square of a row at a place; -1 when none.
     int find(const std::string &row, int place) const;
+    // The index of a row's n-th square from the left; -1 when none.
+    int nth(const std::string &row, int n) const;
+    const Row *rowOf(const std::string &key) const;
+    const Row &rowOfSquare(int square) const;
 };
 
-// Lays an item out. Throws std::invalid_argument for an item out of range:
-// an operand of more than seven digits, a minuend smaller than its
-// subtrahend, a multiplier of more than three digits or a product of more
-// than seven, a divisor of 0 or of more than two digits.
+// Lays an item out with its right work. Throws std::invalid_argument for
+// an item out of range: an operand of more than seven digits, a minuend
+// smaller than its subtrahend, a multiplier of more than three digits or a
+// product of more than seven, a divisor of 0 or of more than two digits.
 Sheet sheetOf(const ColumnItem &item, DivisionForm form = DivisionForm::Short);
 
 // La prova del nove of a multiplication, on its cross: the multiplicand's
@@ -101,111 +161,12 @@ Sheet sheetOf(const ColumnItem &item, DivisionForm form = DivisionForm::Short);
 // left, the product's bottom right.
 Sheet nineSheetOf(const ColumnItem &multiplication);
 
-// The child's answer squares in the order they are written (a dash's
-// square left out), in runs written in one go: where the cursor goes
-// after each digit, and to the next run's start on a new line. Each
-// number from its units; in a division a step at a time, the digit
-// brought down after the remainder.
-std::vector<std::vector<int>> writingOrder(const Sheet &sheet);
-
-// Multiplication and division's mistakes; addition and subtraction's are
-// core::Mistake.
-enum class Slip {
-    None,
-    // Multiplication
-    ProductCarryForgotten, // 27 x 3 = 61
-    CarryAddedFirst, // 27 x 3 = 121: (2 + 2) x 3 for 2 x 3 + 2
-    NotShifted, // 23 x 45 = 207: the second partial product under the first
-    ZeroAsOne, // 23 x 405: the partial product of the 0 written as 23
-    TableFact, // one product of the tables wrong
-    SumCarryForgotten, // the partial products added without their carries
-    // Division
-    ZeroLeftOut, // 412 : 4 = 13
-    DigitTooSmall, // 17 : 5 = 2 r 7
-    DigitTooLarge, // the divisor times it does not fit
-    NotBroughtDown, // the next digit not brought down beside a remainder
-    DivisionFact, // one product of the tables wrong, the remainder with it
-};
-
-// One likely mistake: of addition and subtraction (mistake), or of
-// multiplication and division (slip), and the fact it got wrong.
-struct Finding
-{
-    std::optional<Mistake> mistake;
-    Slip slip = Slip::None;
-    int factLeft = 0, factRight = 0; // "controlla 7 x 8"
-    // Where the procedure goes wrong: the partial product or the step of a
-    // division, the multiplicand's place, and the wrong product taken.
-    int step = -1, at = -1, value = 0;
-};
-
-bool operator==(const Finding &a, const Finding &b);
-bool operator<(const Finding &a, const Finding &b);
-
-// What the child wrote: per square of the sheet, its digit (10 to 19 in a
-// wide one), -1 empty; printed squares are not read.
-using Writing = std::vector<int>;
-
 // What each square holds when the work is right; printed squares empty.
 Writing rightWritingOf(const Sheet &sheet);
 
-struct Judgement
-{
-    bool right = false;
-    int square = -1; // the first wrong square in the order of writing
-    std::vector<Finding> candidates;
-};
-
-Judgement judge(const Sheet &sheet, const Writing &writing);
-
-// The one mistake a judgement's sentence names: its only candidate, or one
-// fact of the tables whatever product it took; none when no candidate or
-// two different mistakes fit.
-std::optional<Finding> namedMistake(const Judgement &judgement);
-
-// The sentence after a wrong answer: where to look and, with one
-// candidate, what probably happened ("forse" unless sure), never a digit of
-// the answer. Empty for a right one.
-std::string hintOf(const Sheet &sheet, const Judgement &judgement, bool sure);
-
-// What a child who makes the finding's mistake writes in each square; -2
-// where it says nothing.
-Writing simulateOn(const Sheet &sheet, const Finding &finding);
-
-// The remainder of a division, -1 for the other operations.
-int remainderOf(const ColumnItem &item);
-
-// Whether an item is one its class practises, as docs/quaderno.md's tables
-// say.
-bool keepsToClass(const ColumnItem &item, int schoolClass);
-
-// The items of a class for any operation (docs/quaderno.md's tables).
-// Throws std::invalid_argument for another class or sign.
-ColumnItem makeAnyItem(int schoolClass, char sign, std::mt19937 &random);
-
-// An item of the class on which the findings write different answers.
-std::optional<ColumnItem> tellApartAny(
-    const std::vector<Finding> &findings, int schoolClass, char sign, std::mt19937 &random);
-
-// The prova: the operations that check a right result, in the order the
-// child writes them. Addition and subtraction: one; multiplication: the
-// factors swapped (when the multiplicand has at most three digits);
-// division: the quotient times the divisor, then that plus the remainder.
-struct ProofStep
-{
-    ColumnItem item;
-    bool nines = false; // la prova del nove of item
-};
-std::vector<ProofStep> proofsOf(const ColumnItem &item);
-
-// La prova del nove of a multiplication: the four numbers of its cross,
-// left (the multiplicand's), right (the multiplier's), top (theirs
-// multiplied), bottom (the product's), each as its digits add up to, nines
-// cast out.
-struct NineCross
-{
-    int left, right, top, bottom;
-};
-NineCross nineCross(const ColumnItem &item);
+// The child's answer squares in the order they are written (a dash's
+// square left out), in runs written in one go: where the cursor goes
+// after each digit, and to the next run's start on a new line.
+std::vector<std::vector<int>> writingOrder(const Sheet &sheet);
 
 } // namespace core

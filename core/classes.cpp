@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classes.h"
+
+#include "judge.h"
+#include "procedures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+const std::vector<ClassRange> kRanges{
+    {1, '+', 10, 99, 1, 99, 99, Shows::NoCarry, 0},
+    {2, '+', 10, 999, 1, 999, 999, Shows::Carry, 0},
+    {3, '+', 100, 9'999, 10, 9'999, 9'999, Shows::Carry, 0},
+    {4, '+', 1'000, 99'999, 100, 99'999, 99'999, Shows::Carry, 0},
+    {5, '+', 100'000, 9'999'999, 10'000, 9'999'999, 99'999'999, Shows::Carry, 0},
+    {1, '-', 10, 99, 1, 99, 99, Shows::NoBorrow, 0},
+    {2, '-', 10, 999, 1, 999, 999, Shows::BorrowNotAcrossZero, 0},
+    {3, '-', 100, 9'999, 10, 9'999, 9'999, Shows::Borrow, 3},
+    {4, '-', 1'000, 99'999, 100, 99'999, 99'999, Shows::Borrow, 3},
+    {5, '-', 100'000, 9'999'999, 10'000, 9'999'999, 9'999'999, Shows::Borrow, 3},
+    {2, 'x', 10, 99, 2, 9, 999, Shows::AnyProduct, 0},
+    {3, 'x', 100, 999, 2, 9, 9'999, Shows::AnyProduct, 0},
+    {3, 'x', 10, 99, 10, 99, 9'999, Shows::AnyProduct, 0},
+    {4, 'x', 100, 9'999, 10, 99, 999'999, Shows::AnyProduct, 0},
+    {5, 'x', 1'000, 99'999, 100, 999, kLargestColumnOperand, Shows::AnyProduct, 0},
+    {2, ':', 10, 99, 2, 9, 0, Shows::QuotientWithoutInnerZero, 0},
+    {3, ':', 100, 9'999, 2, 9, 0, Shows::AnyQuotient, 3},
+    {4, ':', 100, 9'999, 10, 99, 0, Shows::QuotientAtLeastOne, 3},
+    {5, ':', 10'000, kLargestColumnOperand, 10, 99, 0, Shows::AnyQuotient, 3},
+};
+
+int classFor(char sign, int schoolClass)
+{
+    return (sign == 'x' || sign == ':') ? std::max(schoolClass, 2) : schoolClass;
+}
+
+std::uint32_t between(std::mt19937 &random, std::uint32_t low, std::uint32_t high)
+{
+    return std::uniform_int_distribution<std::uint32_t>(low, high)(random);
+}
+
+// A 0 put among a number's digits, never its first.
+std::uint32_t withZeroInside(std::uint32_t n, std::mt19937 &random, bool keepUnits)
+{
+    std::vector<int> d = digitsOf(n);
+    if (d.size() < 2)
+        return n;
+    const std::size_t from = keepUnits ? 1 : 0;
+    if (d.size() - 1 <= from)
+        return n;
+    d[from + random() % (d.size() - 1 - from)] = 0;
+    return numberOf(d);
+}
+
+std::vector<int> carriesOf(const ColumnItem &item)
+{
+    std::vector<int> carries;
+    int carry = 0;
+    for (std::uint32_t a = item.first, b = item.second; a > 0 || b > 0; a /= 10, b /= 10) {
+        carry = int(a % 10 + b % 10) + carry >= 10 ? 1 : 0;
+        carries.push_back(carry);
+    }
+    return carries;
+}
+
+// Borrows, and whether one goes across a 0 of the minuend.
+std::pair<int, bool> borrowsOf(const ColumnItem &item)
+{
+    int borrows = 0, lent = 0;
+    bool acrossZero = false;
+    for (std::uint32_t a = item.first, b = item.second; a > 0; a /= 10, b /= 10) {
+        const int top = int(a % 10) - lent, low = int(b % 10);
+        acrossZero = acrossZero || (lent && a % 10 == 0);
+        lent = top < low ? 1 : 0;
+        borrows += lent;
+    }
+    return {borrows, acrossZero};
+}
+
+bool shows(const ClassRange &r, const ColumnItem &item)
+{
+    switch (r.shows) {
+    case Shows::NoCarry:
+    case Shows::Carry: {
+        const std::vector<int> c = carriesOf(item);
+        const bool carry = std::find(c.begin(), c.end(), 1) != c.end();
+        return carry == (r.shows == Shows::Carry);
+    }
+    case Shows::NoBorrow:
+        return borrowsOf(item).first == 0;
+    case Shows::BorrowNotAcrossZero:
+        return borrowsOf(item).first > 0 && !borrowsOf(item).second;
+    case Shows::Borrow:
+        return borrowsOf(item).first > 0;
+    case Shows::AnyProduct:
+    case Shows::AnyQuotient:
+        return true;
+    case Shows::QuotientWithoutInnerZero:
+        return item.first / item.second >= 1 && !zeroInside(divide(item.first, item.second));
+    case Shows::QuotientAtLeastOne:
+        return item.first / item.second >= 1;
+    }
+    return false;
+}
+
+bool keepsTo(const ClassRange &r, const ColumnItem &item)
+{
+    if (item.sign != r.sign || item.first < r.firstLow || item.first > r.firstHigh
+        || item.second < r.secondLow || item.second > r.secondHigh)
+        return false;
+    if (item.sign == '+' && std::uint64_t(item.first) + item.second > r.largestResult)
+        return false;
+    if (item.sign == 'x' && std::uint64_t(item.first) * item.second > r.largestResult)
+        return false;
+    if (item.sign == '-' && item.second > item.first)
+        return false;
+    return shows(r, item);
+}
+
+ColumnItem draw(const ClassRange &r, std::mt19937 &random)
+{
+    const bool zero = r.zeroEvery > 0 && random() % std::uint32_t(r.zeroEvery) == 0;
+    if (r.sign == ':') {
+        const std::uint32_t d = between(random, r.secondLow, r.secondHigh);
+        std::uint32_t q = between(random, std::max<std::uint32_t>(1, r.firstLow / d), r.firstHigh / d);
+        if (zero)
+            q = withZeroInside(q, random, false);
+        return {':', q * d + between(random, 0, d - 1), d};
+    }
+    std::uint32_t first = between(random, r.firstLow, r.firstHigh);
+    if (zero)
+        first = withZeroInside(first, random, true);
+    std::uint32_t high = r.secondHigh;
+    if (r.sign == '-')
+        high = std::min(high, first);
+    if (r.sign == '+')
+        high = std::uint32_t(
+            std::min<std::uint64_t>(high, r.largestResult - std::min<std::uint64_t>(first, r.largestResult)));
+    if (high < r.secondLow)
+        return {r.sign, first, 0};
+    return {r.sign, first, between(random, r.secondLow, high)};
+}
+} // namespace
+
+const std::vector<ClassRange> &classRanges()
+{
+    return kRanges;
+}
+
+bool keepsToClass(const ColumnItem &item, int schoolClass)
+{
+    const int c = classFor(item.sign, schoolClass);
+    return std::any_of(kRanges.begin(), kRanges.end(),
+        [&](const ClassRange &r) { return r.schoolClass == c && keepsTo(r, item); });
+}
+
+ColumnItem makeItem(int schoolClass, char sign, std::mt19937 &random)
+{
+    if (schoolClass < 1 || schoolClass > 5)
+        throw std::invalid_argument("a class from 1 to 5");
+    const int c = classFor(sign, schoolClass);
+    std::vector<const ClassRange *> rows;
+    for (const ClassRange &r : kRanges)
+        if (r.schoolClass == c && r.sign == sign)
+            rows.push_back(&r);
+    if (rows.empty())
+        throw std::invalid_argument("not one of the four operations");
+    for (;;) {
+        const ClassRange &r = *rows[random() % rows.size()];
+        const ColumnItem item = draw(r, random);
+        if (keepsTo(r, item))
+            return item;
+    }
+}
+
+namespace {
+// What a child who makes the mistake writes in the numbers that must be
+// written, on a sheet; none where the mistake does not show there.
+std::optional<std::vector<std::vector<Digit>>> answerOf(const Sheet &sheet, const Written &w)
+{
+    std::vector<std::vector<Digit>> answer;
+    for (const Row &row : sheet.rows)
+        if (row.required) {
+            for (const int i : row.squares)
+                if (w.silent[std::size_t(i)])
+                    return std::nullopt;
+            answer.push_back(readRow(sheet, row, w.writing).digits);
+        }
+    return answer;
+}
+
+std::optional<std::vector<std::vector<Digit>>> answerOf(const Sheet &sheet, Mistake mistake)
+{
+    for (const Finding &f : findingsOn(sheet))
+        if (f.mistake == mistake)
+            if (const std::optional<Written> w = workWith(sheet, f))
+                return answerOf(sheet, *w);
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<ColumnItem> tellApart(
+    const std::vector<Finding> &findings, int schoolClass, char sign, std::mt19937 &random)
+{
+    std::vector<Mistake> kinds;
+    for (const Finding &f : findings)
+        if (!rowOf(f.mistake).fact && std::find(kinds.begin(), kinds.end(), f.mistake) == kinds.end())
+            kinds.push_back(f.mistake);
+    if (kinds.size() < 2)
+        return std::nullopt;
+    for (int tries = 0; tries < 500; ++tries) {
+        const ColumnItem item = makeItem(schoolClass, sign, random);
+        const Sheet sheet = sheetOf(item);
+        const std::optional<std::vector<std::vector<Digit>>> right
+            = answerOf(sheet, Written{rightWritingOf(sheet), std::vector<bool>(sheet.squares.size(), false)});
+        std::vector<std::vector<std::vector<Digit>>> theirs;
+        bool apart = true;
+        for (const Mistake m : kinds) {
+            const auto answer = answerOf(sheet, m);
+            apart = apart && answer && *answer != *right
+                && std::find(theirs.begin(), theirs.end(), *answer) == theirs.end();
+            if (answer)
+                theirs.push_back(*answer);
+        }
+        // No other mistake of the catalogue may write one of theirs.
+        for (const MistakeRow &row : catalogue())
+            if (apart && row.sign == sign && !row.fact
+                && std::find(kinds.begin(), kinds.end(), row.mistake) == kinds.end())
+                if (const auto other = answerOf(sheet, row.mistake))
+                    apart = std::find(theirs.begin(), theirs.end(), *other) == theirs.end();
+        if (apart)
+            return item;
+    }
+    return std::nullopt;
+}
+
+} // namespace core

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Division as Italian schools write it: the dividend left of the line, the
+// divisor right of it and the quotient under the divisor; a step at a
+// time, a quotient digit, (in the long form its product written and taken
+// away,) the remainder under the digits divided and the next digit brought
+// down beside it. Its mistakes are ways of doing a step otherwise.
+#include "procedures.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+std::string remainderRow(int step, int steps)
+{
+    return step + 1 == steps ? "remainder" : "remainder" + std::to_string(step + 1);
+}
+
+std::string productRow(int step)
+{
+    return "product" + std::to_string(step + 1);
+}
+
+void check(const ColumnItem &item)
+{
+    if (item.second == 0 || item.second > kLargestDivisor || item.first > kLargestColumnOperand)
+        throw std::invalid_argument(
+            "a divisor of 0 or of more than two digits, or a dividend of more than seven");
+}
+
+// The squares a quotient can take: one a digit of the dividend that a step
+// can end at, and one more, so that the grid never tells its length.
+int quotientSquares(int dividendDigits, int divisorDigits)
+{
+    return std::max(dividendDigits - divisorDigits + 2, 2);
+}
+
+void layOutStep(Sheet &sheet, SheetBuilder &b, const DivisionStep &s, int i, int steps)
+{
+    const int n = int(digitsOf(sheet.item.first).size()), nd = int(digitsOf(sheet.item.second).size());
+    const bool longForm = sheet.form == DivisionForm::Long;
+    const auto placeAt = [&](int column) { return n - column; }; // under the dividend
+    const int end = 1 + s.end; // the column of the partial dividend's units
+    int line = 2 + (longForm ? 2 * i : i);
+    if (longForm) {
+        b.startRow(productRow(i), RowKind::Product, Ink::Answer, i + 1);
+        const int from = std::max(1, end - int(digitsOf(s.partial).size()) + 1);
+        for (int c = from; c <= end; ++c)
+            b.add(line, c, placeAt(c), {i, 1});
+        sheet.marks.push_back({line, from - 1, "-"});
+        sheet.rules.push_back({line + 1, from, end - from + 1 + (i + 1 < steps ? 1 : 0), false});
+        ++line;
+    }
+    const bool last = i + 1 == steps;
+    b.startRow(
+        remainderRow(i, steps), last ? RowKind::Remainder : RowKind::PartialRemainder, Ink::Answer, i + 1);
+    // As wide as the divisor and one more: a remainder too large fits too.
+    for (int c = std::max(1, end - nd); c <= end; ++c)
+        b.add(line, c, placeAt(c), {i, 2});
+    if (!last)
+        b.add(line, end + 1, placeAt(end + 1), {i, 3});
+}
+
+void layOut(Sheet &sheet)
+{
+    const std::vector<int> digits = leftFirst(sheet.item.first), ds = leftFirst(sheet.item.second);
+    const std::vector<DivisionStep> steps = divide(sheet.item.first, sheet.item.second);
+    const int n = int(digits.size()), nd = int(ds.size()), m = int(steps.size());
+    const int q = quotientSquares(n, nd);
+    // Column 0 holds a long division's minus signs; the dividend follows,
+    // then the divisor and the quotient behind the line.
+    const int right = n + 1;
+    sheet.columns = right + std::max(nd, q);
+    sheet.lines = 2 + (sheet.form == DivisionForm::Long ? 2 * m : m);
+    SheetBuilder b(sheet);
+    b.startRow("dividend", RowKind::Dividend, Ink::Printed);
+    for (int j = 0; j < n; ++j)
+        b.add(1, 1 + j, n - 1 - j, {0, 0}, digits[std::size_t(j)]);
+    b.startRow("divisor", RowKind::Divisor, Ink::Printed);
+    for (int j = 0; j < nd; ++j)
+        b.add(1, right + j, nd - 1 - j, {0, 0}, ds[std::size_t(j)]);
+    b.startRow("quotient", RowKind::Quotient, Ink::Answer);
+    for (int j = 0; j < q; ++j)
+        b.add(2, right + j, j, {j, 0});
+    for (int i = 0; i < m; ++i)
+        layOutStep(sheet, b, steps[std::size_t(i)], i, m);
+    sheet.rules.push_back({1, right, sheet.lines - 1, true});
+    sheet.rules.push_back({2, right, std::max(nd, q), false});
+    sheet.arcLine = 1;
+    sheet.arcFirst = 1;
+    sheet.arcLast = 1 + steps.front().end;
+    sheet.heads.assign(std::size_t(sheet.columns), -1);
+    for (int j = 0; j < n; ++j)
+        sheet.heads[std::size_t(1 + j)] = n - 1 - j;
+}
+
+// A step's remainder with the next digit brought down beside it (or not).
+bool writeRemainder(const Sheet &sheet, Written &w, int step, std::uint32_t remainder, bool bringDown)
+{
+    const std::vector<DivisionStep> steps = divide(sheet.item.first, sheet.item.second);
+    const bool last = step + 1 == int(steps.size());
+    const std::string key = remainderRow(step, int(steps.size()));
+    if (!writeNumber(sheet, w, key, digitsOf(remainder), last ? 0 : 1))
+        return false;
+    if (!last && bringDown)
+        w.writing[std::size_t(sheet.rowOf(key)->squares.front())]
+            = leftFirst(sheet.item.first)[std::size_t(steps[std::size_t(step)].end + 1)];
+    return true;
+}
+
+Written rightWork(const Sheet &sheet, const std::vector<DivisionStep> &steps)
+{
+    Written w = blankWriting(sheet);
+    const Row &quotient = *sheet.rowOf("quotient");
+    for (int i = 0; i < int(steps.size()); ++i) {
+        const DivisionStep &s = steps[std::size_t(i)];
+        w.writing[std::size_t(quotient.squares[std::size_t(i)])] = s.quotient;
+        if (sheet.form == DivisionForm::Long)
+            writeNumber(sheet, w, productRow(i), digitsOf(std::uint32_t(s.quotient) * sheet.item.second));
+        writeRemainder(sheet, w, i, s.remainder, true);
+    }
+    return w;
+}
+
+// The 0s of the quotient after its first digit left out; the rest of the
+// work left to chance.
+Written zeroLeftOut(const Sheet &sheet, const std::vector<DivisionStep> &steps)
+{
+    Written w = blankWriting(sheet);
+    for (const Row &row : sheet.rows)
+        if (row.ink == Ink::Answer && row.key != "quotient")
+            sayNothingOf(sheet, w, row.key);
+    std::vector<int> q;
+    for (const DivisionStep &s : steps)
+        if (s.quotient != 0 || q.empty())
+            q.push_back(s.quotient);
+    const Row &quotient = *sheet.rowOf("quotient");
+    for (std::size_t j = 0; j < q.size(); ++j)
+        w.writing[std::size_t(quotient.squares[j])] = q[j];
+    return w;
+}
+
+std::optional<Written> write(const Sheet &sheet, const Finding *mistake)
+{
+    const std::uint32_t divisor = sheet.item.second;
+    const std::vector<DivisionStep> steps = divide(sheet.item.first, divisor);
+    Written w = rightWork(sheet, steps);
+    if (!mistake)
+        return w;
+    if (mistake->mistake == Mistake::ZeroLeftOut)
+        return zeroLeftOut(sheet, steps);
+    const int m = int(steps.size()), i = mistake->step;
+    if (i < 0 || i >= m)
+        return std::nullopt;
+    // Everything after the step: the mistake says nothing of it.
+    const Row &quotient = *sheet.rowOf("quotient");
+    for (int j = i + 1; j < int(quotient.squares.size()); ++j) {
+        w.writing[std::size_t(quotient.squares[std::size_t(j)])] = std::nullopt;
+        w.silent[std::size_t(quotient.squares[std::size_t(j)])] = true;
+    }
+    for (int j = i + 1; j < m; ++j) {
+        sayNothingOf(sheet, w, productRow(j));
+        sayNothingOf(sheet, w, remainderRow(j, m));
+    }
+    const DivisionStep &s = steps[std::size_t(i)];
+    int digit = s.quotient;
+    std::uint32_t taken = std::uint32_t(s.quotient) * divisor;
+    bool written = true;
+    switch (mistake->mistake) {
+    case Mistake::DigitTooSmall:
+        digit = s.quotient - 1;
+        taken = std::uint32_t(std::max(digit, 0)) * divisor;
+        written = digit >= 0 && writeRemainder(sheet, w, i, s.partial - taken, true);
+        break;
+    case Mistake::DigitTooLarge:
+        // The product does not fit: what the child takes away is anyone's guess.
+        digit = s.quotient + 1;
+        taken = std::uint32_t(digit) * divisor;
+        sayNothingOf(sheet, w, remainderRow(i, m));
+        break;
+    case Mistake::NotBroughtDown:
+        written = i + 1 < m && writeRemainder(sheet, w, i, s.remainder, false);
+        break;
+    case Mistake::DivisionFact:
+        taken = std::uint32_t(mistake->value);
+        written = taken <= s.partial && writeRemainder(sheet, w, i, s.partial - taken, true);
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!written || digit < 0 || digit > 9)
+        return std::nullopt;
+    w.writing[std::size_t(quotient.squares[std::size_t(i)])] = digit;
+    if (sheet.form == DivisionForm::Long && !writeNumber(sheet, w, productRow(i), digitsOf(taken)))
+        return std::nullopt;
+    return w;
+}
+
+bool anywhere(const Sheet &, const Finding &, int)
+{
+    return true;
+}
+} // namespace
+
+const WrittenOperation kDivision{':', check, layOut, write, anywhere};
+
+} // namespace core

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "judge.h"
+#include "wording.h"
+
+namespace core {
+
+namespace {
+std::string withFact(std::string_view text, const Finding &f)
+{
+    std::string s(text);
+    const std::size_t at = s.find("{fact}");
+    if (at != std::string::npos)
+        s.replace(at, 6, std::to_string(f.factLeft) + " x " + std::to_string(f.factRight));
+    return s;
+}
+} // namespace
+
+std::string hintOf(const Sheet &sheet, const Judgement &judgement, bool sure)
+{
+    if (judgement.right)
+        return {};
+    if (judgement.nothingWritten)
+        return std::string(writeFirst(sheet));
+    const std::string look = "Guarda " + named(whereOf(sheet, judgement.square)) + ": ";
+    const std::optional<Finding> mistake = namedMistake(judgement);
+    if (!mistake)
+        return look + std::string(judgement.empty ? digitMissing() : checkAgain());
+    const MistakeRow &row = rowOf(mistake->mistake);
+    const std::string said = withFact(sure ? row.surely : row.maybe, *mistake);
+    if (judgement.startsAt >= 0)
+        return look + startsIn(whereOf(sheet, judgement.startsAt)) + " " + sentenceStart(said);
+    return look + said;
+}
+
+} // namespace core

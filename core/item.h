@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// An exercise of the quaderno: two whole numbers and an operation's sign,
+// as a teacher writes it on a line or in a link ("47+38", "412:4").
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+// The largest operand and result: seven digits; the largest multiplier
+// (three digits) and divisor (two).
+inline constexpr std::uint32_t kLargestColumnOperand = 9'999'999;
+inline constexpr std::uint32_t kLargestMultiplier = 999;
+inline constexpr std::uint32_t kLargestDivisor = 99;
+
+struct ColumnItem
+{
+    char sign = '+'; // '+', '-', 'x' or ':'
+    std::uint32_t first = 0; // the first addend, the minuend, the multiplicand, the dividend
+    std::uint32_t second = 0; // the second addend, the subtrahend, the multiplier, the divisor
+};
+
+inline bool operator==(const ColumnItem &a, const ColumnItem &b)
+{
+    return a.sign == b.sign && a.first == b.first && a.second == b.second;
+}
+
+// The digits of n, units first.
+std::vector<int> digitsOf(std::uint32_t n);
+// The digits of n, from the left.
+std::vector<int> leftFirst(std::uint32_t n);
+// The number whose digits, units first, these are.
+std::uint32_t numberOf(const std::vector<int> &unitsFirst);
+// Leading zeros off, one zero kept for nothing.
+std::vector<int> withoutLeadingZeros(std::vector<int> unitsFirst);
+
+// The item as an exercise is written in a link: "47+38".
+std::string itemText(const ColumnItem &item);
+
+// An item from its text ("47+38", "23*45", "412/4"), or why not, in a
+// sentence of Italian for the teacher who typed it.
+struct ParsedItem
+{
+    std::optional<ColumnItem> item;
+    std::string error;
+};
+ParsedItem parseItem(std::string_view text);
+
+// The remainder of a division, none for the other operations.
+std::optional<std::uint32_t> remainderOf(const ColumnItem &item);
+
+} // namespace core

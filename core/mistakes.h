@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The mistakes children make in written calculation, one catalogue for the
+// four operations: a row a mistake, with its operation, where on a sheet
+// it can happen, its sentence (once with "forse", again without) and
+// whether it is a fact of the tables. Each is a deviation of its
+// operation's procedure (core/procedures.h), written in that operation's
+// file.
+
+#include "sheet.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+enum class Mistake {
+    // Addition
+    CarryForgotten, // 47 + 38 = 75
+    WholeColumnSum, // 47 + 38 = 715: the column's 15 written whole
+    CarryTooFarLeft, // the carry added one column too far to the left
+    // Subtraction
+    SmallerFromLarger, // 72 - 45 = 33
+    BorrowNotTaken, // 72 - 45 = 37: the ten borrowed, the 7 left as it was
+    ZeroNotPassedOn, // 403 - 158 = 345: the 0 made 9, the 4 left as it was
+    ZeroLeftAsItIs, // 403 - 158 = 155: the 0 skipped, borrowed from twice
+    ZeroMinusDigit, // 50 - 23 = 33: 0 - 3 written as 3
+    DigitMinusZero, // 57 - 20 = 30: 7 - 0 written as 0
+    // Multiplication
+    ProductCarryForgotten, // 27 x 3 = 61
+    CarryAddedFirst, // 27 x 3 = 121: (2 + 2) x 3 for 2 x 3 + 2
+    NotShifted, // 23 x 45 = 207: the second partial product under the first
+    ZeroAsOne, // 23 x 405: the partial product of the 0 written as 23
+    ProductFact, // one product of the tables wrong
+    SumCarryForgotten, // the partial products added without their carries
+    // Division
+    ZeroLeftOut, // 412 : 4 = 13
+    DigitTooSmall, // 17 : 5 = 2 r 7
+    DigitTooLarge, // the divisor times it does not fit
+    NotBroughtDown, // the next digit not brought down beside a remainder
+    DivisionFact, // one product of the tables wrong, the remainder with it
+};
+
+// Where on a sheet a mistake can happen: once, or at each step or fact
+// where its operation's procedure can go that way.
+enum class Applies {
+    Always,
+    ZeroInMultiplier, // a 0 among the multiplier's digits
+    LongMultiplier, // a multiplier of two digits or more
+    EachProduct, // each digit of the multiplicand by each of the multiplier
+    ZeroInQuotient, // a 0 in the quotient after its first digit
+    EachStepWithDigit, // each step whose quotient digit can be smaller
+    EachStepBelowNine, // each step whose quotient digit can be larger
+    EachStepButLast, // each step a digit is brought down after
+    EachDivisionFact, // each step's product, for a divisor of one digit
+};
+
+struct MistakeRow
+{
+    Mistake mistake;
+    char sign;
+    std::string_view name; // as docs/quaderno.md and the tests call it
+    Applies applies;
+    std::string_view maybe; // the first time: a question with "forse"
+    std::string_view surely; // on a second item: a statement
+    bool fact; // a fact of the tables: named only where no procedure fits
+};
+
+// Every row, in the order of Mistake.
+const std::vector<MistakeRow> &catalogue();
+const MistakeRow &rowOf(Mistake mistake);
+
+// One place a mistake can happen on a sheet: the step of a division or
+// the partial product, the multiplicand's place, the wrong product taken
+// and the fact it got wrong ("controlla 7 x 8").
+struct Finding
+{
+    Mistake mistake = Mistake::CarryForgotten;
+    int step = -1;
+    int at = -1;
+    int value = 0;
+    int factLeft = 0, factRight = 0;
+};
+
+bool operator==(const Finding &a, const Finding &b);
+bool operator<(const Finding &a, const Finding &b);
+// The same mistake, whatever the place or fact.
+bool sameKind(const Finding &a, const Finding &b);
+
+// Every place on the sheet where a mistake of the sheet's operation can
+// happen.
+std::vector<Finding> findingsOn(const Sheet &sheet);
+
+} // namespace core

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The quaderno's session, with no window: the exercise and its sheet, the
+// prova a step at a time, the mistakes seen ("forse" until a mistake is
+// seen on a second item), and, after an answer that fits two mistakes,
+// the item that tells them apart. The window shows what it returns.
+
+#include "classes.h"
+#include "judge.h"
+#include "proof.h"
+#include "sheet.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace core {
+
+struct Checked
+{
+    Judgement judgement;
+    std::string hint; // the sentence; after a right division, its remainder
+    bool proofNext = false; // "Prova" has a step to lay out
+};
+
+class Notebook
+{
+public:
+    explicit Notebook(std::uint32_t seed, int schoolClass = 2);
+
+    // Lays an item out, empty for the child to write.
+    void start(const ColumnItem &item);
+    void chooseSign(char sign); // a new item of that operation
+    void newItem(); // "Nuovo esercizio"
+    void setSchoolClass(int schoolClass);
+    void setDivisionForm(DivisionForm form);
+
+    // "VAI" on what the child wrote on the sheet shown.
+    Checked check(const Writing &writing);
+    // "Prova": lays out its next step; false when there is none.
+    bool startProof();
+
+    const ColumnItem &exercise() const { return exercise_; }
+    const Sheet &sheet() const { return sheet_; }
+    int schoolClass() const { return schoolClass_; }
+    DivisionForm divisionForm() const { return form_; }
+    bool inProof() const { return proofStep_ > 0; }
+    // The line above the sheet: the exercise, or the step of its prova.
+    std::string title() const;
+
+private:
+    void layOut(Sheet sheet);
+    bool sureOf(const Finding &named);
+
+    std::mt19937 random_;
+    int schoolClass_;
+    DivisionForm form_ = DivisionForm::Short;
+    ColumnItem exercise_;
+    Sheet sheet_;
+    std::vector<ProofStep> proofs_;
+    std::size_t proofStep_ = 0; // 0: the exercise; n: the prova's step n
+    bool lastRight_ = false;
+    std::vector<Finding> undecided_;
+    std::map<Mistake, std::vector<std::string>> seen_; // the items each was named on
+};
+
+} // namespace core

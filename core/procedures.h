@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Each operation's written procedure behind one table: how it lays its
+// sheet out and how it writes the work on it, right or with one of its
+// catalogue's mistakes (internal to core/; one file per operation).
+
+#include "layout.h"
+#include "mistakes.h"
+#include "sheet.h"
+
+#include <optional>
+#include <vector>
+
+namespace core {
+
+struct WrittenOperation
+{
+    char sign;
+    // Throws std::invalid_argument for an item out of range.
+    void (*check)(const ColumnItem &item);
+    void (*layOut)(Sheet &sheet);
+    // The right work (mistake null) or the work with a mistake in it; none
+    // where that mistake cannot be written on this sheet.
+    std::optional<Written> (*write)(const Sheet &sheet, const Finding *mistake);
+    // Whether a finding can put the first wrong digit at square: a quick
+    // test that spares writing those that cannot.
+    bool (*mayExplain)(const Sheet &sheet, const Finding &finding, int square);
+};
+
+const WrittenOperation *writtenOperation(char sign);
+
+extern const WrittenOperation kAddition, kSubtraction, kMultiplication, kDivision;
+
+// A step of a division: the dividend's digit (from the left) the partial
+// dividend ends at, the number divided, the quotient digit, the remainder.
+struct DivisionStep
+{
+    int end;
+    std::uint32_t partial;
+    int quotient;
+    std::uint32_t remainder;
+};
+std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor);
+// A quotient digit 0 after the first: a division whose 0 can be left out.
+bool zeroInside(const std::vector<DivisionStep> &steps);
+
+// A written blank: nothing in any square, nothing silent.
+Written blankWriting(const Sheet &sheet);
+// A number into a row's squares from its units, shifted places to the
+// left; false when it does not fit.
+bool writeNumber(const Sheet &sheet, Written &w, const std::string &row, const std::vector<int> &unitsFirst,
+    int shift = 0);
+// Per place, the small digits of a row (carries, changed digits); none
+// where the value is absent or, with skipZeros, 0.
+void writeByPlace(
+    const Sheet &sheet, Written &w, const std::string &row, const std::vector<int> &byPlace, bool skipZeros);
+void sayNothingOf(const Sheet &sheet, Written &w, const std::string &row);
+
+} // namespace core
+
+namespace core {
+// The columns of an addition or a subtraction: the carries or the changed
+// digits above, the two numbers, the rule, the result.
+void layOutColumns(Sheet &sheet, bool adding);
+void checkColumns(const ColumnItem &item);
+int digitAt(const std::vector<int> &digits, std::size_t i);
+} // namespace core

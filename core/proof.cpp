@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "proof.h"
+
+#include <stdexcept>
+
+namespace core {
+
+std::vector<ProofStep> proofsOf(const ColumnItem &item)
+{
+    switch (item.sign) {
+    case '+':
+        return {{{'-', item.first + item.second, item.second}, false}};
+    case '-':
+        return {{{'+', item.first - item.second, item.second}, false}};
+    case 'x': {
+        std::vector<ProofStep> steps;
+        if (item.first <= kLargestMultiplier)
+            steps.push_back({{'x', item.second, item.first}, false});
+        steps.push_back({item, true});
+        return steps;
+    }
+    case ':': {
+        const std::uint32_t q = item.first / item.second, r = item.first % item.second;
+        std::vector<ProofStep> steps{{{'x', q, item.second}, false}};
+        if (r != 0)
+            steps.push_back({{'+', q * item.second, r}, false});
+        return steps;
+    }
+    }
+    throw std::invalid_argument("not one of the four operations");
+}
+
+NineCross nineCross(const ColumnItem &item)
+{
+    const int left = int(item.first % 9), right = int(item.second % 9);
+    return {left, right, (left * right) % 9, int(std::uint64_t(item.first) * item.second % 9)};
+}
+
+} // namespace core

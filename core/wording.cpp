@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wording.h"
+
+#include <algorithm>
+#include <array>
+
+namespace core {
+
+namespace {
+struct RowWords
+{
+    RowKind kind;
+    const char *spoken; // a numbered row's number follows
+    const char *caption;
+    const char *noun; // in a sentence, after its ordinal where numbered
+    bool numbered;
+};
+
+// One row a kind: what a screen reader, the caption and a sentence call it.
+constexpr std::array<RowWords, 17> kRowWords{{
+    {RowKind::FirstNumber, "primo numero", "primo numero", "primo numero", false},
+    {RowKind::SecondNumber, "secondo numero", "secondo numero", "secondo numero", false},
+    {RowKind::Carries, "riporto", "riporto", "riporto", false},
+    {RowKind::Changes, "cambio", "cambio", "cambio", false},
+    {RowKind::Result, "risultato", "risultato", "risultato", false},
+    {RowKind::FirstFactor, "primo fattore", "primo fattore", "primo fattore", false},
+    {RowKind::SecondFactor, "secondo fattore", "secondo fattore", "secondo fattore", false},
+    {RowKind::PartialCarries, "riporto del prodotto parziale", "riporto", "prodotto parziale", true},
+    {RowKind::SumCarries, "riporto della somma", "riporto somma", "riporto della somma", false},
+    {RowKind::Partial, "prodotto parziale", "prodotto parz.", "prodotto parziale", true},
+    {RowKind::Dividend, "dividendo", "dividendo", "dividendo", false},
+    {RowKind::Divisor, "divisore", "divisore", "divisore", false},
+    {RowKind::Quotient, "quoziente", "quoziente", "quoziente", false},
+    {RowKind::Product, "prodotto", "prodotto", "prodotto", true},
+    {RowKind::PartialRemainder, "resto parziale", "resto parz.", "resto parziale", true},
+    {RowKind::Remainder, "resto", "resto", "resto", false},
+    {RowKind::Nines, "prova del nove", "prova del nove", "croce della prova del nove", false},
+}};
+
+const RowWords &wordsOf(RowKind kind)
+{
+    return *std::find_if(
+        kRowWords.begin(), kRowWords.end(), [kind](const RowWords &w) { return w.kind == kind; });
+}
+
+constexpr bool everyKindOnce()
+{
+    for (std::size_t i = 0; i < kRowWords.size(); ++i)
+        if (std::size_t(kRowWords[i].kind) != i)
+            return false;
+    return true;
+}
+static_assert(everyKindOnce(), "a row of words for each RowKind, in its order");
+
+constexpr std::array<const char *, 9> kOrdinals{
+    "primo", "secondo", "terzo", "quarto", "quinto", "sesto", "settimo", "ottavo", "nono"};
+constexpr std::array<const char *, 9> kFeminineOrdinals{
+    "prima", "seconda", "terza", "quarta", "quinta", "sesta", "settima", "ottava", "nona"};
+
+std::string ordinal(int n, bool feminine)
+{
+    const auto &words = feminine ? kFeminineOrdinals : kOrdinals;
+    return n >= 1 && n <= int(words.size()) ? words[std::size_t(n - 1)] : std::to_string(n);
+}
+
+std::string numberedNoun(RowKind kind, int number)
+{
+    const RowWords &w = wordsOf(kind);
+    return w.numbered ? ordinal(number, false) + " " + w.noun : std::string(w.noun);
+}
+
+std::string capitalised(std::string_view text)
+{
+    std::string s(text);
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
+        s[0] = char(s[0] - 'a' + 'A');
+    return s;
+}
+} // namespace
+
+std::string_view placeName(std::size_t place)
+{
+    static constexpr std::array<std::string_view, 8> names{"unit\u00e0", "decine", "centinaia", "migliaia",
+        "decine di migliaia", "centinaia di migliaia", "milioni", "decine di milioni"};
+    return place < names.size() ? names[place] : std::string_view("colonna");
+}
+
+std::string placePhrase(std::size_t place)
+{
+    return std::string(place == 6 ? "i " : "le ") + std::string(placeName(place));
+}
+
+std::string squareName(RowKind kind, int number, int place, int position)
+{
+    const RowWords &w = wordsOf(kind);
+    std::string row = w.spoken;
+    if (w.numbered)
+        row += " " + std::to_string(number);
+    if (position >= 0)
+        return row + ", " + ordinal(position + 1, true) + " cifra";
+    return row + ", " + std::string(placeName(std::size_t(std::max(place, 0))));
+}
+
+std::string rowCaption(RowKind kind, int number)
+{
+    const RowWords &w = wordsOf(kind);
+    return w.numbered ? std::string(w.caption) + " " + std::to_string(number) : std::string(w.caption);
+}
+
+std::string ninesSquareName(int corner)
+{
+    static constexpr std::array<const char *, 4> corners{
+        "primo fattore", "secondo fattore", "i due moltiplicati", "risultato"};
+    return "prova del nove, " + std::string(corners.at(std::size_t(corner)));
+}
+
+std::string_view ninesNote()
+{
+    return "La prova del nove pu\u00f2 non accorgersi di un errore: \u00e8 un controllo, non una certezza.";
+}
+
+Where whereOf(const Sheet &sheet, int square)
+{
+    const Square &s = sheet.squares.at(std::size_t(square));
+    const Row &row = sheet.rowOfSquare(square);
+    const std::string place(s.place >= 0 ? placeName(std::size_t(s.place)) : std::string_view());
+    const std::string article = s.place == 6 ? "i" : "le";
+    if (s.ink == Ink::Small)
+        return {"il",
+            std::string(wordsOf(row.kind).numbered ? "riporto del " : "") + numberedNoun(row.kind, row.number)
+                + " sopra " + placePhrase(std::size_t(s.place))};
+    switch (row.kind) {
+    case RowKind::Result: {
+        const bool ofMany = sheet.item.sign == 'x' && sheet.item.second > 9;
+        return {article, place + (ofMany ? " del risultato" : "")};
+    }
+    case RowKind::Partial:
+        return {article, place + " del " + numberedNoun(row.kind, row.number)};
+    case RowKind::Quotient: {
+        const auto at = std::find(row.squares.begin(), row.squares.end(), square);
+        return {"la", ordinal(int(at - row.squares.begin()) + 1, true) + " cifra del quoziente"};
+    }
+    case RowKind::Nines:
+        return {"la", numberedNoun(row.kind, row.number)};
+    default:
+        return {"il", numberedNoun(row.kind, row.number)};
+    }
+}
+
+std::string named(const Where &where)
+{
+    return where.article + " " + where.words;
+}
+
+std::string within(const Where &where)
+{
+    const std::string in = where.article == "il" ? "nel"
+        : where.article == "la"                  ? "nella"
+        : where.article == "i"                   ? "nei"
+                                                 : "nelle";
+    return in + " " + where.words;
+}
+
+std::string_view checkAgain()
+{
+    return "ricontrolla questa cifra.";
+}
+
+std::string_view digitMissing()
+{
+    return "qui manca una cifra.";
+}
+
+std::string_view writeFirst(const Sheet &sheet)
+{
+    if (sheet.nines)
+        return "Scrivi i numeri della croce, cominciando dal primo fattore.";
+    if (sheet.item.sign == ':')
+        return "Scrivi la prima cifra del quoziente.";
+    return "Scrivi il risultato, cominciando dalle unit\u00e0.";
+}
+
+std::string startsIn(const Where &where)
+{
+    return "l'errore nasce " + within(where) + ".";
+}
+
+std::string lineOf(const ColumnItem &item)
+{
+    return std::to_string(item.first) + " " + item.sign + " " + std::to_string(item.second);
+}
+
+std::string proofTitle(char exerciseSign, const ColumnItem &step, bool nines)
+{
+    if (nines)
+        return "La prova del nove: " + lineOf(step) + " = "
+            + std::to_string(std::uint64_t(step.first) * step.second);
+    const char *of = exerciseSign == '+' ? "La prova dell'addizione: "
+        : exerciseSign == '-'            ? "La prova della sottrazione: "
+        : exerciseSign == 'x'            ? "La prova della moltiplicazione: "
+                                         : "La prova della divisione: ";
+    return of + lineOf(step);
+}
+
+std::string_view itemError(ItemError error)
+{
+    switch (error) {
+    case ItemError::TooManyDigits:
+        return "nel quaderno i numeri hanno al massimo 7 cifre";
+    case ItemError::MinuendTooSmall:
+        return "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
+               "secondo";
+    case ItemError::MultiplierTooLong:
+        return "nel quaderno si moltiplica per un numero di al massimo 3 cifre";
+    case ItemError::ProductTooLong:
+        return "nel quaderno il risultato di una moltiplicazione ha al massimo 7 cifre";
+    case ItemError::DivisionByZero:
+        return "non si pu\u00f2 dividere per 0";
+    case ItemError::DivisorTooLong:
+        return "nel quaderno si divide per un numero di al massimo 2 cifre";
+    }
+    return {};
+}
+
+std::string unreadableItem(std::string_view text)
+{
+    return "l'esercizio \u00ab" + std::string(text)
+        + "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45 oppure 412:4";
+}
+
+std::string linkNotWorked(std::string_view text, std::string_view error)
+{
+    return "Il link chiede \u00ab" + std::string(text) + "\u00bb, ma " + std::string(error)
+        + ". Ecco un altro esercizio.";
+}
+
+std::string sentenceStart(std::string_view text)
+{
+    return capitalised(text);
+}
+
+} // namespace core

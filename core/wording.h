@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The quaderno's Italian, in one place: the places, the rows' names (as a
+// screen reader says them, as they stand beside their row, as a sentence
+// names them), the ordinals, the sentences that are no mistake's own
+// (a mistake's are its row of core/mistakes.h), the titles and the errors
+// of a teacher's link.
+
+#include "item.h"
+#include "sheet.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// A place's name: "unità", "decine", ... "decine di milioni".
+std::string_view placeName(std::size_t place);
+// The place with its article, as a sentence says it: "le decine", "i milioni".
+std::string placePhrase(std::size_t place);
+
+// A square's name as a screen reader says it: its row's and its place's
+// ("prodotto parziale 1, decine"), or its position ("quoziente, prima cifra").
+std::string squareName(RowKind kind, int number, int place, int position);
+// A row's name beside it: "riporto", "prodotto parz. 2".
+std::string rowCaption(RowKind kind, int number);
+std::string ninesSquareName(int corner);
+std::string_view ninesNote();
+
+// Where a square of a sheet is, as a sentence says it, with its article
+// ("le decine del secondo prodotto parziale", "il resto") and with "in"
+// ("nelle decine del secondo prodotto parziale", "nel resto").
+struct Where
+{
+    std::string article; // "le", "il", "la", "i"
+    std::string words; // "decine del secondo prodotto parziale"
+};
+Where whereOf(const Sheet &sheet, int square);
+std::string named(const Where &where); // "le decine"
+std::string within(const Where &where); // "nelle decine"
+
+// The sentences that name no mistake, each after "Guarda ...: ".
+std::string_view checkAgain(); // "ricontrolla questa cifra."
+std::string_view digitMissing(); // "qui manca una cifra."
+// VAI with nothing written: where to begin.
+std::string_view writeFirst(const Sheet &sheet);
+// A sentence's first word capitalised.
+std::string sentenceStart(std::string_view text);
+// "l'errore nasce nelle unità."
+std::string startsIn(const Where &where);
+
+// The exercise on a line, as the teacher writes it: "47 + 38", "412 : 4".
+std::string lineOf(const ColumnItem &item);
+// A step of the prova, above its sheet: "La prova dell'addizione: 85 - 38".
+std::string proofTitle(char exerciseSign, const ColumnItem &step, bool nines);
+
+// Why a teacher's link cannot be worked.
+enum class ItemError {
+    TooManyDigits,
+    MinuendTooSmall,
+    MultiplierTooLong,
+    ProductTooLong,
+    DivisionByZero,
+    DivisorTooLong,
+};
+std::string_view itemError(ItemError error);
+std::string unreadableItem(std::string_view text);
+// Said in the window beside the exercise it opens instead.
+std::string linkNotWorked(std::string_view text, std::string_view error);
+
+} // namespace core

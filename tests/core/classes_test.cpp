@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The items of each class, checked by plain arithmetic on the numbers
+// against the table of ranges; the item that tells mistakes apart; the
+// prova.
+#include "core/classes.h"
+
+#include "core/judge.h"
+#include "core/proof.h"
+#include "sheet_text.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using core::ColumnItem;
+using core::Mistake;
+using sheettext::item;
+
+bool carries(std::uint32_t a, std::uint32_t b)
+{
+    for (; a || b; a /= 10, b /= 10)
+        if (a % 10 + b % 10 >= 10)
+            return true;
+    return false;
+}
+
+bool borrows(std::uint32_t a, std::uint32_t b)
+{
+    for (; b; a /= 10, b /= 10)
+        if (a % 10 < b % 10)
+            return true;
+    return false;
+}
+
+// A borrow that finds a 0 in the next column of the minuend.
+bool borrowsAcrossZero(std::uint32_t a, std::uint32_t b)
+{
+    int owed = 0;
+    for (; a; a /= 10, b /= 10) {
+        const int top = int(a % 10) - owed, under = int(b % 10);
+        if (owed && a % 10 == 0)
+            return true;
+        owed = top < under ? 1 : 0;
+    }
+    return false;
+}
+
+bool zeroInsideQuotient(const ColumnItem &i)
+{
+    // The quotient's digits after its first: a 0 there is one inside.
+    const std::string q = std::to_string(i.first / i.second);
+    return q.size() > 1 && q.find('0', 1) != std::string::npos;
+}
+
+class ClassItems : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(ClassItems, KeepToTheTable)
+{
+    const int c = GetParam();
+    std::mt19937 random{std::uint32_t(c)};
+    bool sawZeroBorrow = false, sawZeroQuotient = false;
+    for (int i = 0; i < 1500; ++i) {
+        const ColumnItem sum = core::makeItem(c, '+', random);
+        const ColumnItem difference = core::makeItem(c, '-', random);
+        const ColumnItem product = core::makeItem(c, 'x', random);
+        const ColumnItem division = core::makeItem(c, ':', random);
+        for (const ColumnItem &made : {sum, difference, product, division}) {
+            ASSERT_TRUE(core::keepsToClass(made, c)) << core::itemText(made);
+            ASSERT_NO_THROW(core::sheetOf(made)) << core::itemText(made);
+        }
+        EXPECT_EQ(carries(sum.first, sum.second), c > 1) << core::itemText(sum);
+        EXPECT_EQ(borrows(difference.first, difference.second), c > 1) << core::itemText(difference);
+        const bool acrossZero = borrowsAcrossZero(difference.first, difference.second);
+        if (c <= 2) {
+            EXPECT_FALSE(acrossZero) << core::itemText(difference);
+        }
+        sawZeroBorrow = sawZeroBorrow || acrossZero;
+        sawZeroQuotient = sawZeroQuotient || zeroInsideQuotient(division);
+        // Class 1 does not multiply or divide yet: it gets class 2's.
+        const int table = std::max(c, 2);
+        EXPECT_GE(product.second, table >= 5 ? 100u : table >= 3 && product.first < 100 ? 10u : 2u);
+        EXPECT_LE(std::uint64_t(product.first) * product.second, core::kLargestColumnOperand);
+        EXPECT_LE(division.second, table >= 4 ? 99u : 9u) << core::itemText(division);
+        EXPECT_GE(division.second, table >= 4 ? 10u : 2u) << core::itemText(division);
+    }
+    EXPECT_EQ(sawZeroBorrow, c >= 3);
+    // Quotients with a zero inside come from class 3 on.
+    EXPECT_EQ(sawZeroQuotient, c >= 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ClassItems, testing::Values(1, 2, 3, 4, 5));
+
+TEST(Classes, TableAndRefusals)
+{
+    EXPECT_FALSE(core::keepsToClass(item("23x45"), 2));
+    EXPECT_TRUE(core::keepsToClass(item("23x45"), 3));
+    EXPECT_FALSE(core::keepsToClass(item("987:23"), 3));
+    EXPECT_TRUE(core::keepsToClass(item("987:23"), 4));
+    EXPECT_TRUE(core::keepsToClass(item("47+38"), 2));
+    EXPECT_FALSE(core::keepsToClass(item("47+31"), 2)); // no carry
+    std::mt19937 random(1);
+    EXPECT_THROW(core::makeItem(0, '+', random), std::invalid_argument);
+    EXPECT_THROW(core::makeItem(6, '+', random), std::invalid_argument);
+    EXPECT_THROW(core::makeItem(3, '?', random), std::invalid_argument);
+    for (const core::ClassRange &r : core::classRanges()) {
+        EXPECT_LE(r.firstLow, r.firstHigh);
+        EXPECT_LE(r.secondLow, r.secondHigh);
+    }
+}
+
+// After 45 for 52 - 17, an item on which the two mistakes write different
+// wrong answers, and no other mistake writes one of theirs.
+TEST(TellApart, GivesAnItemThatSeparatesTheCandidates)
+{
+    std::mt19937 random(3);
+    const std::vector<core::Finding> both{{Mistake::SmallerFromLarger}, {Mistake::BorrowNotTaken}};
+    for (int n = 0; n < 20; ++n) {
+        const std::optional<ColumnItem> next = core::tellApart(both, 2, '-', random);
+        ASSERT_TRUE(next);
+        const core::Sheet sheet = core::sheetOf(*next);
+        const auto a = core::workWith(sheet, both[0]), b = core::workWith(sheet, both[1]);
+        ASSERT_TRUE(a && b);
+        const core::Writing right = core::rightWritingOf(sheet);
+        const core::Row &result = *sheet.rowOf("result");
+        const auto read = [&](const core::Writing &w) { return core::readRow(sheet, result, w).digits; };
+        EXPECT_NE(read(a->writing), read(b->writing));
+        EXPECT_NE(read(a->writing), read(right));
+        EXPECT_NE(read(b->writing), read(right));
+        for (const core::MistakeRow &row : core::catalogue())
+            if (row.sign == '-' && row.mistake != both[0].mistake && row.mistake != both[1].mistake)
+                if (const auto other = core::workWith(sheet, {row.mistake})) {
+                    EXPECT_NE(read(other->writing), read(a->writing))
+                        << core::itemText(*next) << " " << row.name;
+                    EXPECT_NE(read(other->writing), read(b->writing))
+                        << core::itemText(*next) << " " << row.name;
+                }
+    }
+    // In class 1 no borrow: nothing to offer.
+    EXPECT_FALSE(core::tellApart(both, 1, '-', random));
+    EXPECT_FALSE(core::tellApart({{Mistake::CarryForgotten}}, 2, '+', random));
+}
+
+TEST(Proof, ChecksTheResult)
+{
+    EXPECT_EQ(core::proofsOf(item("47+38")).front().item, (ColumnItem{'-', 85, 38}));
+    EXPECT_EQ(core::proofsOf(item("72-45")).front().item, (ColumnItem{'+', 27, 45}));
+    const std::vector<core::ProofStep> product = core::proofsOf(item("23x45"));
+    ASSERT_EQ(product.size(), 2u);
+    EXPECT_EQ(core::itemText(product[0].item), "45x23");
+    EXPECT_TRUE(product[1].nines);
+    EXPECT_EQ(core::proofsOf(item("2345x45")).size(), 1u); // too long to be a multiplier
+    const std::vector<core::ProofStep> division = core::proofsOf(item("17:5"));
+    ASSERT_EQ(division.size(), 2u);
+    EXPECT_EQ(core::itemText(division[0].item), "3x5");
+    EXPECT_EQ(core::itemText(division[1].item), "15+2");
+    EXPECT_EQ(core::proofsOf(item("412:4")).size(), 1u);
+    const core::NineCross cross = core::nineCross(item("23x45"));
+    EXPECT_EQ(
+        (std::vector<int>{cross.left, cross.right, cross.top, cross.bottom}), (std::vector<int>{5, 0, 0, 0}));
+}
+
+} // namespace
