@@ -4,9 +4,9 @@
 // from "VAI" to the verdict window painted. Prints min/median/max over runs.
 //   contarello_bench keystroke|verdict [RUNS]
 
+#include "core/classes.h"
+#include "core/judge.h"
 #include "core/operations.h"
-#include "core/sheet.h"
-#include "core/written.h"
 #include "exercisewindow.h"
 #include "toolkit/application.h"
 #include "toolkit/formsetup.h"
@@ -168,58 +168,64 @@ void printVai(const char *what, int runs, int calls, const std::vector<double> &
         what, runs, calls, s.min, s.median, s.max);
 }
 
+// A child's work with one mistake in it, the rest done right.
+core::Writing withMistake(const core::Sheet &sheet, core::Mistake mistake)
+{
+    const core::Writing right = core::rightWritingOf(sheet);
+    for (const core::Finding &f : core::findingsOn(sheet))
+        if (f.mistake == mistake)
+            if (const std::optional<core::Written> buggy = core::workWith(sheet, f)) {
+                core::Writing w = buggy->writing;
+                for (std::size_t i = 0; i < w.size(); ++i)
+                    if (buggy->silent[i])
+                        w[i] = std::nullopt;
+                return w;
+            }
+    return right;
+}
+
 int diagnosis(int runs)
 {
     std::mt19937 random(5);
-    std::vector<double> perCall;
-    for (int run = 0; run < runs; ++run) {
-        constexpr int kCalls = 2000;
-        std::vector<std::pair<core::ColumnWork, core::ChildWork>> items;
-        for (int i = 0; i < kCalls; ++i) {
-            const core::ColumnItem item = core::makeItem(5, i % 2 ? '+' : '-', random);
-            const core::ColumnWork work = core::writeOut(item);
-            const auto mistakes = core::mistakesOf(item.sign);
-            items.emplace_back(work, core::simulate(mistakes[std::size_t(i) % mistakes.size()], work));
-        }
-        perCall.push_back(microsecondsPerVai(items, [](const auto &item) {
-            return core::diagnose(core::writeOut(item.first.item), item.second).candidates.size();
-        }));
-    }
-    printVai("on 7-digit operands", runs, 2000, perCall);
-    // The largest sheets: a 7-digit dividend by a two-digit divisor, in
-    // both forms; a multiplication by three digits with a 7-digit product.
+    // Sums and differences of 7-digit operands; the largest sheets: a
+    // 7-digit dividend by a two-digit divisor, in both forms; a
+    // multiplication by three digits with a 7-digit product.
     const struct
     {
         const char *what;
         char sign;
         core::DivisionForm form;
-    } sheets[] = {{"7-digit dividend : 2-digit divisor, short form", ':', core::DivisionForm::Short},
-        {"7-digit dividend : 2-digit divisor, long form", ':', core::DivisionForm::Long},
-        {"5-digit x 3-digit, 7-digit product", 'x', core::DivisionForm::Short}};
+        core::Mistake mistake;
+        int calls;
+    } sheets[]
+        = {{"on 7-digit operands, sums", '+', core::DivisionForm::Short, core::Mistake::CarryForgotten, 2000},
+            {"on 7-digit operands, differences", '-', core::DivisionForm::Short,
+                core::Mistake::SmallerFromLarger, 2000},
+            {"7-digit dividend : 2-digit divisor, short form", ':', core::DivisionForm::Short,
+                core::Mistake::DigitTooSmall, 200},
+            {"7-digit dividend : 2-digit divisor, long form", ':', core::DivisionForm::Long,
+                core::Mistake::DigitTooSmall, 200},
+            {"5-digit x 3-digit, 7-digit product", 'x', core::DivisionForm::Short, core::Mistake::NotShifted,
+                200}};
     for (const auto &kind : sheets) {
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
-            constexpr int kCalls = 200;
             std::vector<std::pair<core::Sheet, core::Writing>> work;
-            for (int i = 0; i < kCalls; ++i) {
-                core::ColumnItem item = core::makeAnyItem(5, kind.sign, random);
+            for (int i = 0; i < kind.calls; ++i) {
+                core::ColumnItem item = core::makeItem(5, kind.sign, random);
                 if (kind.sign == ':')
                     item.first = 1'000'000 + item.first % 9'000'000;
-                else
+                else if (kind.sign == 'x')
                     while (std::uint64_t(item.first) * item.second < 1'000'000)
-                        item = core::makeAnyItem(5, kind.sign, random);
+                        item = core::makeItem(5, kind.sign, random);
                 core::Sheet sheet = core::sheetOf(item, kind.form);
-                core::Finding f{
-                    std::nullopt, kind.sign == ':' ? core::Slip::DigitTooSmall : core::Slip::NotShifted};
-                f.step = 0;
-                core::Writing w = core::simulateOn(sheet, f);
-                std::replace(w.begin(), w.end(), -2, -1);
+                core::Writing w = withMistake(sheet, kind.mistake);
                 work.emplace_back(std::move(sheet), std::move(w));
             }
             times.push_back(microsecondsPerVai(work,
                 [](const auto &item) { return core::judge(item.first, item.second).candidates.size(); }));
         }
-        printVai(kind.what, runs, 200, times);
+        printVai(kind.what, runs, kind.calls, times);
     }
     return 0;
 }
