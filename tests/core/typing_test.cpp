@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing on a sheet by keys, as on paper: the cursor from the units
+// leftwards and on to the next number, a borrowed ten in two digits, an
+// unshifted partial product going on leftwards, the arrows, a new line.
+#include "core/typing.h"
+
+#include "sheet_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::Key;
+using core::SheetTyping;
+using sheettext::item;
+
+std::string nameAt(const core::Sheet &sheet, int square)
+{
+    return square >= 0 ? sheet.squares[std::size_t(square)].name : std::string("none");
+}
+
+TEST(Typing, FromTheUnitsLeftwards)
+{
+    const core::Sheet sheet = core::sheetOf(item("47+38"));
+    SheetTyping t(sheet);
+    EXPECT_EQ(nameAt(sheet, t.cursor()), "risultato, unit\u00e0");
+    t.write(5);
+    EXPECT_EQ(nameAt(sheet, t.cursor()), "risultato, decine");
+    t.write(8);
+    EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), " 85");
+    t.press(Key::Erase);
+    t.write(12); // not a digit: nothing
+    EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), " 85");
+    EXPECT_TRUE(t.press(Key::Up));
+    EXPECT_EQ(nameAt(sheet, t.cursor()), "riporto, centinaia");
+    t.clear();
+    EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), "   ");
+    EXPECT_EQ(t.cursor(), t.start());
+}
+
+TEST(Typing, ABorrowedTenTakesTwoDigits)
+{
+    const core::Sheet sheet = core::sheetOf(item("72-45"));
+    SheetTyping t(sheet);
+    ASSERT_TRUE(t.moveTo(sheet.find("above", 0)));
+    t.write(1);
+    ASSERT_TRUE(t.moveTo(sheet.find("above", 0)));
+    t.write(2);
+    EXPECT_EQ(sheettext::rowText(sheet, "above", t.writing()), " [12]");
+    EXPECT_FALSE(t.moveTo(sheet.find("first", 0))); // a printed square
+}
+
+TEST(Typing, RowsAndSteps)
+{
+    const core::Sheet product = core::sheetOf(item("23x45"));
+    SheetTyping t(product);
+    EXPECT_TRUE(t.press(Key::NewLine));
+    EXPECT_EQ(nameAt(product, t.cursor()), "prodotto parziale 2, decine");
+    EXPECT_TRUE(t.press(Key::NewLine));
+    EXPECT_EQ(nameAt(product, t.cursor()), "risultato, unit\u00e0");
+    EXPECT_FALSE(t.press(Key::NewLine)); // after the last: on to the buttons
+    // A partial product written unshifted, from the dash's square, goes on
+    // leftwards.
+    ASSERT_TRUE(t.moveTo(product.find("partial2", 0)));
+    t.write(2);
+    EXPECT_EQ(nameAt(product, t.cursor()), "prodotto parziale 2, decine");
+    const core::Sheet division = core::sheetOf(item("412:4"));
+    SheetTyping d(division);
+    d.write(1);
+    EXPECT_EQ(nameAt(division, d.cursor()), "resto parziale 1, centinaia");
+    d.write(0);
+    EXPECT_EQ(nameAt(division, d.cursor()), "resto parziale 1, decine");
+    d.write(1);
+    EXPECT_EQ(nameAt(division, d.cursor()), "quoziente, seconda cifra");
+    EXPECT_TRUE(d.press(Key::Left));
+    EXPECT_EQ(nameAt(division, d.cursor()), "quoziente, prima cifra");
+    EXPECT_TRUE(d.press(Key::Right));
+    EXPECT_TRUE(d.press(Key::Down));
+    EXPECT_EQ(nameAt(division, d.cursor()), "quoziente, seconda cifra"); // nothing below: it stays
+}
+
+} // namespace
