@@ -103,7 +103,8 @@ std::string carriesRow(std::size_t multiplierDigits, std::size_t k)
     return multiplierDigits == 1 ? "above" : "carries" + std::to_string(k + 1);
 }
 
-Way wayOf(const Finding *mistake)
+// The way a mistake multiplies; none for another operation's mistake.
+std::optional<Way> wayOf(const Finding *mistake)
 {
     Way way;
     if (!mistake)
@@ -130,17 +131,17 @@ Way wayOf(const Finding *mistake)
         way.factValue = mistake->value;
         break;
     default:
-        way.factRow = -2; // not a mistake of multiplication
-        break;
+        return std::nullopt;
     }
     return way;
 }
 
 std::optional<Written> write(const Sheet &sheet, const Finding *mistake)
 {
-    const Way way = wayOf(mistake);
-    if (way.factRow == -2)
+    const std::optional<Way> deviated = wayOf(mistake);
+    if (!deviated)
         return std::nullopt;
+    const Way &way = *deviated;
     const Multiplied m = multiply(sheet.item, way);
     const std::size_t nb = m.partials.size();
     Written w = blankWriting(sheet);

@@ -109,6 +109,8 @@ Sheet sheetOf(const ColumnItem &item, DivisionForm form)
             return row.fromUnits ? ca > cb : ca < cb;
         });
     const std::optional<Written> right = operation->write(sheet, nullptr);
+    if (!right)
+        throw std::logic_error("the right work does not fit its own sheet");
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
         if (sheet.squares[i].ink != Ink::Printed)
             sheet.squares[i].digit = right->writing[i];
