@@ -362,11 +362,12 @@ bool SheetView::eventFilter(QObject *watched, QEvent *event)
     const int index = indexOf(qobject_cast<QWidget *>(watched));
     if (index < 0)
         return QWidget::eventFilter(watched, event);
-    bool handled = true;
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        bool handled = true;
         toolkit::guard(this, [&] { handled = onKey(index, *static_cast<QKeyEvent *>(event)); });
         return handled;
+    }
     case QEvent::InputMethod:
         // An on-screen keyboard's digits, as keys would type them.
         toolkit::guard(this, [&] { write(static_cast<QInputMethodEvent *>(event)->commitString()); });
