@@ -12,6 +12,7 @@
 #include "toolkit/formsetup.h"
 #include "toolkit/placement.h"
 #include "toolkit/scaling.h"
+#include "toolkit/text.h"
 #include "verdictwindow.h"
 
 #include <QApplication>
@@ -102,12 +103,11 @@ void showMain(QWidget *window, const Mode &mode)
 // out, until its window closes.
 int runNotebook(QApplication &app, const Mode &mode, const char *text)
 {
-    std::optional<core::ColumnItem> item;
+    core::ParsedItem parsed;
     if (text && text[0] != '-') {
-        const core::ParsedItem parsed = core::parseItem(text);
+        parsed = core::parseItem(text);
         if (!parsed.item)
             std::fprintf(stderr, "contarello: %s\n", parsed.error.c_str());
-        item = parsed.item;
     }
     // As large as the screen holds it, with the keypad beside the grid or,
     // where that holds it larger (an upright tablet), under it.
@@ -118,7 +118,10 @@ int runNotebook(QApplication &app, const Mode &mode, const char *text)
     };
     const bool below = mode.fillsScreen() && mode.keypad() && filling(true) > filling(false);
     const double scale = mode.fillsScreen() ? filling(below) : 1.0;
-    NotebookWindow notebook(mode, scale, item, below);
+    NotebookWindow notebook(mode, scale, parsed.item, below);
+    // Said in the window too, where the teacher looks.
+    if (!parsed.error.empty())
+        notebook.refuseLink(QString::fromUtf8(text), toolkit::qs(parsed.error));
     showMain(&notebook, mode);
     toolkit::afterFirstPaint(&notebook, [&notebook] {
         toolkit::setApplicationIcon();

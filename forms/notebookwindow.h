@@ -9,10 +9,13 @@
 // probably happened; "Prova" lays out the check of a right result, a step
 // at a time; "Nuovo esercizio" makes an item for the class chosen, one
 // that tells two candidate mistakes apart after an answer that fitted
-// both. Nothing is saved.
+// both. Nothing is saved. The sheet itself, its squares and keys, is the
+// SheetView's (sheetview.h); this window holds the buttons, the class, the
+// verdict and the prova's steps.
 
 #include "core/sheet.h"
 #include "mode.h"
+#include "sheetview.h"
 
 #include <QWidget>
 
@@ -51,84 +54,78 @@ public:
     void startItem(const core::ColumnItem &item);
     // The exercise (not its prova).
     const core::ColumnItem &item() const { return exercise_; }
-    const core::Sheet &sheet() const { return sheet_; }
+    const core::Sheet &sheet() const { return sheetView_->sheet(); }
 
     void checkAnswer(); // "VAI"
     void newItem(); // "Nuovo esercizio"
     void startProof(); // "Prova": its next step
     void chooseSign(char sign);
     void setSchoolClass(int schoolClass);
-    void setColoured(bool coloured);
+    void setColoured(bool coloured) { sheetView_->setColoured(coloured); }
     void setLongDivision(bool longForm);
+    // A teacher's link that could not be worked: asked, and why not (the
+    // core's sentence), said beside the exercise opened instead, until the
+    // child starts another.
+    void refuseLink(const QString &asked, const QString &why);
 
     // What the child has written, square by square of the sheet.
-    core::Writing writing() const;
+    core::Writing writing() const { return sheetView_->writing(); }
     // The sentence shown after the last "VAI" (empty when none or right;
     // the remainder after a right division).
     QString hint() const;
     QString headline() const;
     // The square marked after a wrong answer, null for none.
-    QLineEdit *marked() const;
+    QLineEdit *marked() const { return sheetView_->marked(); }
     // The square of a row at a place (0 = units): "above", "result",
     // "partial1", "quotient", "remainder1"...; null when the sheet has none.
-    QLineEdit *square(const char *row, int place) const;
+    QLineEdit *square(const char *row, int place) const { return sheetView_->square(row, place); }
 
     toolkit::SoundPlayer &sounds() { return *sounds_; }
     // Readies the sounds, so that the first verdict sounds at once.
     void preload();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void build();
+    void buildLabels();
+    void buildFirstRow(); // the operations, the class, the long form
+    void buildSecondRow(); // "Nuovo esercizio", "Colori", "Prova", "VAI"
+    void buildLinkNote();
     // Lays a sheet out afresh: the exercise, or a step of its prova.
     void layOut(core::Sheet sheet);
-    void clearSheet();
-    void paintSquares();
-    int indexOf(const QWidget *widget) const;
-    void type(int index, int digit);
-    void erase(int index);
-    void moveFrom(int index, int across, int down);
-    // To the start of the run after the one index is in; false at the last.
-    bool nextRun(int index);
-    // The square written after index, -1 after the last or for one not in
-    // the order (a dash's).
-    int nextAfter(int index) const;
-    void focusStart();
+    void layOutExercise();
     void clearVerdict();
+    // Whether the mistake was found on another item before (then it is
+    // named without "forse"); counts this item.
+    bool seenBefore(const core::Finding &named);
+    void showVerdict(const core::Judgement &judgement, bool sure);
+    // The verdict said where the child goes next (null: nowhere).
+    void sayVerdict(QWidget *next);
     QString title() const;
-    int px(double value) const;
-    QFont fontOf(double pixels, bool bold = false) const;
 
     Mode mode_;
-    double scale_;
+    Scaled scale_;
     bool keypadBelow_;
     core::ColumnItem exercise_;
-    core::Sheet sheet_;
-    // The answer squares in the order written, in runs written in one go.
-    std::vector<std::vector<int>> runs_;
     std::vector<core::ProofStep> proofs_;
     std::size_t proofStep_ = 0; // 0: the exercise; n: the prova's step n
     bool lastRight_ = false;
     int schoolClass_ = 2;
-    bool coloured_ = true;
     bool longDivision_ = false;
-    int marked_ = -1; // its description is the verdict, not its digit
     // Candidates of the last answer that fitted more than one mistake.
     std::vector<core::Finding> undecided_;
     // The items each mistake has been found on since the window opened.
     std::map<core::Finding, std::vector<std::string>> seen_;
     std::mt19937 random_;
 
-    QWidget *paper_ = nullptr; // holds the sheet's squares, rules and signs
-    std::vector<QLineEdit *> squares_; // one a square of the sheet
     QLabel *title_ = nullptr;
+    SheetView *sheetView_ = nullptr;
     QLabel *note_ = nullptr;
     QLabel *headline_ = nullptr;
     QLabel *sentence_ = nullptr;
     QLabel *hint_ = nullptr;
+    QLabel *linkNote_ = nullptr; // why the teacher's link was not worked
     QComboBox *classBox_ = nullptr;
     std::map<char, QPushButton *> signButtons_;
     QPushButton *longButton_ = nullptr;

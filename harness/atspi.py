@@ -57,6 +57,10 @@ class Accessibility:
 
         return until(look, seconds, 0.05)
 
+    def focused(self, control):
+        """Whether the control has the keyboard focus."""
+        return control.getState().contains(self._pyatspi.STATE_FOCUSED)
+
     def centre(self, control):
         """The middle of a control on the screen."""
         box = control.queryComponent().getExtents(self._pyatspi.DESKTOP_COORDS)

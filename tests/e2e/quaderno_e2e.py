@@ -7,7 +7,9 @@ column, which has the focus, and the success sound; the same for 23x45
 (a partial product not shifted) and 412:4 (the 0 of the quotient left
 out). Where the session
 serves AT-SPI, the squares and the sentence are read as a screen reader
-reads them; natively, a malformed exercise gets one line and the quaderno.
+reads them; natively, a malformed exercise gets one line and the quaderno,
+and a link that cannot be worked (7:0) says why in the window too, where a
+letter typed changes no square.
 With --lim the window fills the screen (1920x1080 unless a size is given);
 with a window manager's name (openbox, xfwm4) the program runs under it.
 
@@ -30,6 +32,7 @@ SIZE = next((a for a in sys.argv[3:] if "x" in a and a[0].isdigit()), "1920x1080
 WM = next((a for a in sys.argv[3:] if a in ("openbox", "xfwm4")), None)
 WIDTH, HEIGHT = (int(v) for v in SIZE.split("x"))
 RIGHT, WRONG = 1.06, 0.44  # seconds of sound in the success jingle and in the error sound
+BAD_LINK = "Il link chiede 7:0, ma non si pu\u00f2 dividere per 0: ecco un altro esercizio."
 
 
 # Each exercise as a teacher's link opens it: the child's wrong work by keys
@@ -113,6 +116,31 @@ def work(r, s, kind, shots, exercise, wrong_keys, marked, sentence, mend_keys):
     app.process.wait(60)
 
 
+def bad_link(r, s, shots):
+    """7:0 from a teacher's link: the line on the terminal stays, the window
+    says it beside the exercise it opens instead; there a letter typed by
+    keys changes no square."""
+    app = program.Program(s, APP, "--quaderno", "7:0", log="bad-link.log")
+    main = desktop.wait_window(NOTEBOOK_TITLE, 60, app.process)
+    r.check("--quaderno 7:0 still opens the quaderno", main)
+    r.check("and says why in one line", until(lambda: "contarello: non si pu\u00f2 dividere per 0\n" in app.output(), 20))
+    access = app.accessibility
+    if main and access:
+        r.check("the window says why, for the teacher and a screen reader",
+                access.find(NOTEBOOK_WINDOW, BAD_LINK) is not None)
+        desktop.shot(os.path.join(ARTIFACTS, f"{shots}-bad-link.png"), main)
+        units = access.find(NOTEBOOK_WINDOW, "risultato, unit\u00e0")
+        tens = access.find(NOTEBOOK_WINDOW, "risultato, decine")
+        desktop.focus(main)
+        # The letter, then a move: once the move has landed, so has the letter.
+        desktop.key(main, "a", "Left")
+        r.check("the arrow key moves on to the tens", until(lambda: access.focused(tens), 20))
+        text = units.queryText().getText(0, -1)
+        r.check(f"a letter typed changes no square ({text!r} in the units)", text == "")
+    app.process.terminate()
+    app.process.wait()
+
+
 def test(r):
     os.makedirs(ARTIFACTS, exist_ok=True)
     report.needs("sox:sox", "soxi:sox", "import:imagemagick")
@@ -137,6 +165,7 @@ def test(r):
                                   "pi\u00f9 piccolo del secondo\n" in bad.output(), 20))
             bad.process.terminate()
             bad.process.wait()
+            bad_link(r, s, shots)
 
 
 report.main(test)

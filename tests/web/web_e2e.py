@@ -33,6 +33,8 @@ SITE, SIZE, INPUT = sys.argv[1], sys.argv[2], sys.argv[3]
 ARTIFACTS = sys.argv[4] if len(sys.argv) > 4 else None
 WIDTH, HEIGHT = (int(v) for v in SIZE.split("x"))
 TOUCH = INPUT == "touch"
+# What the quaderno says of a teacher's link that cannot be worked.
+BAD_LINK = "Il link chiede 7:0, ma non si può dividere per 0: ecco un altro esercizio."
 REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 exercise_form, verdict_form = Form("exercisewindow"), Form("verdictwindow")
 KEYS = {**{str(d): f"digitKey{d}" for d in range(10)}, "-": "minusKey", "\b": "deleteKey"}
@@ -357,7 +359,8 @@ def check_tree(page, r):
 def check_quaderno(page, r, server):
     """The page's link opens the quaderno; a teacher's link opens it with its
     exercise laid out, its squares named by row and place for a screen
-    reader; a division by its address, worked by keys."""
+    reader; a division by its address, worked by keys; a link that cannot be
+    worked, with its sentence."""
     b = page.b
     link = b.evaluate("(() => { const a = document.getElementById('notebook');"
                       " const r = a.getBoundingClientRect();"
@@ -388,6 +391,12 @@ def check_quaderno(page, r, server):
         r.check("412 : 4 = 13 gets the sentence of the 0 left out",
                 until(lambda: "Guarda le decine del quoziente: forse il divisore non ci stava" in page.texts(), 30))
         shoot(b, "quaderno-division")
+    # A link that cannot be worked says why in the page, beside the exercise
+    # the quaderno opens instead.
+    if load(b, server.url + "?quaderno=7:0"):
+        said = until(lambda: BAD_LINK in page.texts() and page.texts(), 30) or page.texts()
+        r.check(f"?quaderno=7:0 says why in the page: {BAD_LINK!r}", BAD_LINK in said)
+        shoot(b, "quaderno-bad-link")
     load(b, server.url)
 
 

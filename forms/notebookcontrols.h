@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The quaderno's labels and push buttons as it draws them, and its keypad:
+// places and sizes in pixels before scaling, times the window's factor.
+
+#include "sheetsquares.h"
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// A label of the window, its text pixels high.
+QLabel *addLabel(QWidget *window, const Scaled &scale, QRect at, int pixels, bool bold = false);
+
+// A button of the window, 40 high; name is what a screen reader calls it.
+QPushButton *addButton(
+    QWidget *window, const Scaled &scale, const QString &caption, const QString &name, QPoint at, int width);
+
+// The keypad's twelve keys from topLeft, three a row: the digits, "togli la
+// cifra" (Backspace) and "a capo" (Tab, on to the next row). Each hands
+// its key, and the digit it types, to press.
+void addKeypad(QWidget *window, const Scaled &scale, QPoint topLeft,
+    std::function<void(int key, const QString &text)> press);

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the quaderno paints: its squares, the rules and a division's arc
+// over them, the faint squared paper, the place-value colours; and the
+// window's pixels before scaling, times its factor.
+
+#include <QFont>
+#include <QLine>
+#include <QLineEdit>
+#include <QRect>
+
+#include <vector>
+
+// Sizes in the quaderno's pixels before scaling, at the window's factor.
+struct Scaled
+{
+    double factor = 1.0;
+    int px(double value) const;
+    QFont font(double pixels, bool bold = false) const;
+};
+
+// The place-value colours of Italian classrooms: units light blue, tens
+// red, hundreds green, thousands yellow, and on round the classes again;
+// white for no place.
+QColor placeColour(int place);
+
+// One square of the sheet: its digit centred on its place's colour, a thin
+// rule round it, a thick one where the cursor is (red where marked), a
+// dash where a place is kept empty. Drawn here rather than by a style
+// sheet: forty of those cost the window a sixth of its start.
+class Square : public QLineEdit
+{
+public:
+    explicit Square(QWidget *parent) : QLineEdit(parent) { }
+    void setLook(const QColor &paper, bool marked, int thick, bool dash);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor paper_ = Qt::white;
+    bool marked_ = false;
+    int thick_ = 3;
+    bool dash_ = false;
+};
+
+// The rules and a division's arc, drawn over the squares they run along;
+// taps go through to the squares.
+class Rules : public QWidget
+{
+public:
+    explicit Rules(QWidget *parent);
+    std::vector<QLine> rules;
+    QRect arc;
+    int thick = 3;
+    QRect squared; // the squared paper's lines, one square apart
+    int side = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};

@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheetview.h"
+
+#include "platform/capabilities.h"
+#include "toolkit/guard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+// In pixels before scaling: the rows' names on the left, then the squares,
+// right-aligned where they are few.
+constexpr int kCaption = 120;
+constexpr int kSquare = 40; // a square at its largest
+constexpr int kFewColumns = 9; // a sum of two 7-digit numbers and its sign
+
+const char *const kHeads[] = {"u", "da", "h", "k", "da k", "h k", "M", "da M"};
+
+int digitOf(const QLineEdit *square)
+{
+    bool ok = false;
+    const int value = square->text().toInt(&ok);
+    return ok ? value : -1;
+}
+
+bool onlyDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+} // namespace
+
+SheetView::SheetView(double scale, QSize area, QWidget *parent) : QWidget(parent), scale_{scale}, area_(area)
+{
+}
+
+void SheetView::clear()
+{
+    for (QLineEdit *s : squares_)
+        s->removeEventFilter(this);
+    squares_.clear();
+    const QList<QWidget *> old = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : old)
+        delete w;
+}
+
+void SheetView::layOut(core::Sheet sheet)
+{
+    clear();
+    sheet_ = std::move(sheet);
+    runs_ = core::writingOrder(sheet_);
+    marked_ = -1;
+    // As large as the area holds them, up to a square of the exercise book.
+    const int captions = sheet_.captions.empty() ? 0 : kCaption;
+    const int room = area_.width() - captions;
+    side_
+        = std::min({kSquare, room / std::max(1, sheet_.columns), area_.height() / std::max(1, sheet_.lines)});
+    const int span = std::min(room, std::max(sheet_.columns * side_, kFewColumns * kSquare));
+    left_ = captions + span - sheet_.columns * side_;
+    addHeadsAndSigns();
+    addSquares();
+    addPaper();
+    paintSquares();
+}
+
+QRect SheetView::cell(int line, int column) const
+{
+    return QRect(
+        scale_.px(left_ + column * side_), scale_.px(line * side_), scale_.px(side_), scale_.px(side_));
+}
+
+QLabel *SheetView::addText(const QString &text, const QRect &at, double pixels, bool bold, int place)
+{
+    auto *l = new QLabel(text, this);
+    l->setGeometry(at);
+    l->setFont(scale_.font(pixels, bold));
+    l->setAlignment(Qt::AlignCenter);
+    if (place >= 0) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, placeColour(place));
+        l->setPalette(p);
+        l->setAutoFillBackground(coloured_);
+        l->setProperty("place", place);
+    }
+    l->show();
+    return l;
+}
+
+void SheetView::addHeadsAndSigns()
+{
+    const double side = side_;
+    for (int c = 0; c < sheet_.columns; ++c) {
+        const int place = sheet_.heads[std::size_t(c)];
+        if (place >= 0 && place < int(std::size(kHeads)))
+            addText(QString::fromLatin1(kHeads[place]),
+                cell(sheet_.headsLine, c).adjusted(0, scale_.px(side * 0.3), 0, 0),
+                std::min(13.0, side * 0.33), true, place);
+    }
+    for (const auto &[line, name] : sheet_.captions) {
+        const QRect at(0, scale_.px(line * side_), scale_.px(kCaption - 8), scale_.px(side_));
+        QLabel *l = addText(QString::fromStdString(name), at, std::min(13.0, side * 0.36), false, -1);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (const core::Mark &m : sheet_.marks)
+        addText(QString::fromStdString(m.text), cell(m.line, m.column), side * 0.62, true, -1);
+}
+
+void SheetView::addSquares()
+{
+    const bool ime = platform::inputMethodsWanted();
+    const double side = side_;
+    for (const core::Square &s : sheet_.squares) {
+        auto *q = new Square(this);
+        const bool writable = s.ink != core::Ink::Printed;
+        const bool small = s.ink == core::Ink::Small;
+        // A carry is written small, in the lower part of its square.
+        const int inset = scale_.px(side * 0.15);
+        q->setGeometry(small ? cell(s.line, s.column).adjusted(inset, scale_.px(side * 0.2), -inset, 0)
+                             : cell(s.line, s.column));
+        q->setFont(scale_.font(small ? side * 0.42 : side * 0.6, true));
+        q->setAlignment(Qt::AlignCenter);
+        // The child's squares take their digits through the filter, one a
+        // square; a screen reader hears them as text to write, the numbers'
+        // as text to read.
+        q->setReadOnly(!writable);
+        q->setFrame(false);
+        q->setContextMenuPolicy(Qt::NoContextMenu);
+        q->setFocusPolicy(writable ? Qt::StrongFocus : Qt::NoFocus);
+        q->setAttribute(Qt::WA_InputMethodEnabled, writable && ime);
+        q->setAccessibleName(QString::fromStdString(s.name));
+        if (!writable)
+            q->setText(QString::number(s.digit));
+        else
+            q->installEventFilter(this);
+        q->show();
+        squares_.push_back(q);
+    }
+}
+
+void SheetView::addPaper()
+{
+    const double side = side_;
+    auto *paper = new Rules(this);
+    paper->setGeometry(rect());
+    paper->thick = std::max(2, scale_.px(side / 13.0));
+    // The paper's squares round the sheet: a column spare on either side
+    // where the area has it, down to the area's foot.
+    paper->side = scale_.px(side);
+    const int firstColumn = -std::min(left_ / side_, 1), lastColumn = sheet_.columns + 1;
+    paper->squared = QRect(scale_.px(left_ + firstColumn * side_), 0,
+        scale_.px((lastColumn - firstColumn) * side_), scale_.px(paperDepth()));
+    for (const core::Rule &r : sheet_.rules) {
+        const QPoint from(scale_.px(left_ + r.column * side_), scale_.px(r.line * side_));
+        const int length = scale_.px(r.length * side_);
+        paper->rules.push_back({from, r.down ? from + QPoint(0, length) : from + QPoint(length, 0)});
+    }
+    if (sheet_.arcLast >= sheet_.arcFirst) {
+        const double across = (sheet_.arcLast - sheet_.arcFirst + 1) * side - side * 0.2;
+        paper->arc = QRect(scale_.px(left_ + sheet_.arcFirst * side + side * 0.1),
+            scale_.px(sheet_.arcLine * side - side * 0.12), scale_.px(across), scale_.px(side * 0.3));
+    }
+    paper->show();
+}
+
+void SheetView::focusStart()
+{
+    // As on paper: the units first (a division: the quotient's first digit).
+    if (!runs_.empty())
+        squares_[std::size_t(runs_.front().front())]->setFocus();
+}
+
+void SheetView::paintSquares()
+{
+    const int thick = std::max(2, scale_.px(3));
+    for (std::size_t i = 0; i < squares_.size(); ++i) {
+        const core::Square &s = sheet_.squares[i];
+        // Orca reads no text of a line edit whose caret stands after it: a
+        // square's digit is its description too, said as the focus lands
+        // there, except where the verdict is.
+        if (s.ink != core::Ink::Printed && int(i) != marked_)
+            squares_[i]->setAccessibleDescription(squares_[i]->text());
+        const QColor paper = coloured_ ? placeColour(s.place) : QColor(Qt::white);
+        static_cast<Square *>(squares_[i])->setLook(paper, int(i) == marked_, thick, s.dash);
+        // A digit that a borrow changed is crossed out.
+        if (s.crosses >= 0) {
+            QLineEdit *crossed = squares_[std::size_t(s.crosses)];
+            QFont f = crossed->font();
+            f.setStrikeOut(!squares_[i]->text().isEmpty());
+            crossed->setFont(f);
+        }
+    }
+    for (QLabel *head : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (head->property("place").isValid())
+            head->setAutoFillBackground(coloured_);
+}
+
+void SheetView::setColoured(bool coloured)
+{
+    coloured_ = coloured;
+    paintSquares();
+}
+
+void SheetView::mark(int index)
+{
+    marked_ = index;
+    paintSquares();
+}
+
+QLineEdit *SheetView::marked() const
+{
+    return marked_ >= 0 ? squares_[std::size_t(marked_)] : nullptr;
+}
+
+core::Writing SheetView::writing() const
+{
+    core::Writing w;
+    for (std::size_t i = 0; i < squares_.size(); ++i)
+        w.push_back(sheet_.squares[i].ink == core::Ink::Printed ? -1 : digitOf(squares_[i]));
+    return w;
+}
+
+QLineEdit *SheetView::square(const char *row, int place) const
+{
+    const int i = sheet_.find(row, place);
+    return i >= 0 ? squares_[std::size_t(i)] : nullptr;
+}
+
+int SheetView::indexOf(const QWidget *widget) const
+{
+    const auto found = std::find(squares_.begin(), squares_.end(), widget);
+    if (found == squares_.end()
+        || sheet_.squares[std::size_t(found - squares_.begin())].ink == core::Ink::Printed)
+        return -1;
+    return int(found - squares_.begin());
+}
+
+void SheetView::press(int key, const QString &text)
+{
+    QWidget *to = window()->focusWidget();
+    if (indexOf(to) < 0)
+        return;
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &event);
+}
+
+void SheetView::type(int index, int digit)
+{
+    QLineEdit *square = squares_[std::size_t(index)];
+    // A borrow writes 10 to 19 above a digit: a 1 there takes a second digit.
+    if (sheet_.squares[std::size_t(index)].wide && square->text() == QLatin1String("1"))
+        square->setText(square->text() + QString::number(digit));
+    else
+        square->setText(QString::number(digit));
+    if (index == marked_)
+        marked_ = -1; // changed: the mark has done its work
+    paintSquares();
+    // As on paper: after a digit of the answer, the next square to write.
+    if (const int next = nextAfter(runs_, index); next >= 0)
+        squares_[std::size_t(next)]->setFocus();
+    else if (sheet_.squares[std::size_t(index)].dash)
+        moveFrom(index, -1, 0); // a partial product written unshifted goes on leftwards
+}
+
+void SheetView::erase(int index)
+{
+    squares_[std::size_t(index)]->clear();
+    if (index == marked_)
+        marked_ = -1;
+    paintSquares();
+}
+
+void SheetView::write(const QString &text)
+{
+    // "7a" is not half taken: a text with anything but digits, not at all.
+    if (!onlyDigits(text))
+        return;
+    for (const QChar c : text)
+        if (const int at = indexOf(window()->focusWidget()); at >= 0)
+            type(at, c.digitValue());
+}
+
+void SheetView::moveFrom(int index, int across, int down)
+{
+    if (const int to = nearest(sheet_, index, across, down); to >= 0)
+        squares_[std::size_t(to)]->setFocus();
+}
+
+bool SheetView::onKey(int index, const QKeyEvent &key)
+{
+    if (key.matches(QKeySequence::Paste)) {
+        write(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    const QString text = key.text();
+    const bool command = key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    if (!command && text.size() == 1 && text.at(0).isDigit()) {
+        type(index, text.at(0).digitValue());
+        return true;
+    }
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        erase(index);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        moveFrom(index, key.key() == Qt::Key_Left ? -1 : 1, 0);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        moveFrom(index, 0, key.key() == Qt::Key_Up ? -1 : 1);
+        break;
+    case Qt::Key_Tab:
+        // A new line: the next number to write; after the last, on to the
+        // buttons.
+        return key.modifiers() == Qt::NoModifier && moveToNextRun(index);
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit enterPressed();
+        break;
+    default:
+        // Nothing else goes in: a letter, a sign, Alt with a key that is no
+        // button's (the buttons have had theirs), the line's own editing keys.
+        break;
+    }
+    return true;
+}
+
+bool SheetView::moveToNextRun(int index)
+{
+    const int to = nextRun(runs_, index);
+    if (to >= 0)
+        squares_[std::size_t(to)]->setFocus();
+    return to >= 0;
+}
+
+void SheetView::onDrop(int index, QDropEvent &drop)
+{
+    const QString text = drop.mimeData()->text();
+    if (!onlyDigits(text)) {
+        drop.ignore();
+        return;
+    }
+    // Copied, never moved: a digit dragged from another square stays there.
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
+    if (drop.type() != QEvent::Drop)
+        return;
+    squares_[std::size_t(index)]->setFocus();
+    write(text);
+}
+
+bool SheetView::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = indexOf(qobject_cast<QWidget *>(watched));
+    if (index < 0)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        bool handled = true;
+        toolkit::guard(this, [&] { handled = onKey(index, *static_cast<QKeyEvent *>(event)); });
+        return handled;
+    }
+    case QEvent::InputMethod:
+        // An on-screen keyboard's digits, as keys would type them.
+        toolkit::guard(this, [&] { write(static_cast<QInputMethodEvent *>(event)->commitString()); });
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        toolkit::guard(this, [&] { onDrop(index, *static_cast<QDropEvent *>(event)); });
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection, which goes in as a paste.
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease)
+            toolkit::guard(this, [&] {
+                squares_[std::size_t(index)]->setFocus();
+                write(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            });
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

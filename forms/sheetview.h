@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The sheet on squared paper: a core::Sheet laid out as squares, rules and
+// signs, the cursor moving through the child's squares in the order of
+// writing. Only digits go in a square, by key, keypad, input method, paste
+// or drop; what the child wrote is read back as a core::Writing.
+
+#include "core/sheet.h"
+#include "sheetsquares.h"
+#include "writingorder.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+class QDropEvent;
+class QKeyEvent;
+class QLabel;
+
+class SheetView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // On an area of size (in pixels before scaling) at the window's factor.
+    SheetView(double scale, QSize area, QWidget *parent);
+
+    // Lays sheet out afresh, empty for the child to write, nothing marked.
+    void layOut(core::Sheet sheet);
+    const core::Sheet &sheet() const { return sheet_; }
+    // Where the sheet's last line ends, and the squared paper round it, in
+    // pixels before scaling.
+    int depth() const { return sheet_.lines * side_; }
+    int paperDepth() const { return std::min(area_.height() / side_, sheet_.lines + 1) * side_; }
+
+    // What the child has written, square by square of the sheet.
+    core::Writing writing() const;
+    // The square of a row at a place (0 = units); null when there is none.
+    QLineEdit *square(const char *row, int place) const;
+    // Marks a square of the sheet (-1: none) until the child changes it.
+    void mark(int index);
+    QLineEdit *marked() const;
+    void setColoured(bool coloured);
+    // The cursor to the first square to write.
+    void focusStart();
+    // A keypad's key, as if typed into the square that has the focus.
+    void press(int key, const QString &text);
+
+signals:
+    void enterPressed(); // in a square: "VAI"
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void clear();
+    void addHeadsAndSigns();
+    void addSquares();
+    void addPaper();
+    QRect cell(int line, int column) const;
+    QLabel *addText(const QString &text, const QRect &at, double pixels, bool bold, int place);
+    void paintSquares();
+    int indexOf(const QWidget *widget) const;
+    bool onKey(int index, const QKeyEvent &key);
+    void onDrop(int index, QDropEvent &drop);
+    // Digits typed one after another as keys would; anything else, nothing.
+    void write(const QString &text);
+    void type(int index, int digit);
+    void erase(int index);
+    void moveFrom(int index, int across, int down);
+    // To the start of the next run, as Tab goes on to a new line; false
+    // after the last.
+    bool moveToNextRun(int index);
+
+    Scaled scale_;
+    QSize area_;
+    core::Sheet sheet_;
+    int side_ = 0; // a square's side, in pixels before scaling
+    int left_ = 0; // where the first column starts
+    Runs runs_; // the order of writing
+
+    std::vector<QLineEdit *> squares_; // one a square of the sheet
+    int marked_ = -1; // its description is the verdict, not its digit
+    bool coloured_ = true;
+};
