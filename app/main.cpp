@@ -2,7 +2,7 @@
 // Start-up: the application, the exercise window (the main one), the hidden
 // verdict window, then the event loop until the exercise window closes.
 
-#include "core/written.h"
+#include "core/item.h"
 #include "exercisewindow.h"
 #include "mode.h"
 #include "notebookwindow.h"
@@ -121,7 +121,7 @@ int runNotebook(QApplication &app, const Mode &mode, const char *text)
     NotebookWindow notebook(mode, scale, parsed.item, below);
     // Said in the window too, where the teacher looks.
     if (!parsed.error.empty())
-        notebook.refuseLink(QString::fromUtf8(text), toolkit::qs(parsed.error));
+        notebook.refuseLink(text, parsed.error);
     showMain(&notebook, mode);
     toolkit::afterFirstPaint(&notebook, [&notebook] {
         toolkit::setApplicationIcon();

@@ -56,8 +56,10 @@ void layOutStep(Sheet &sheet, SheetBuilder &b, const DivisionStep &s, int i, int
     b.startRow(
         remainderRow(i, steps), last ? RowKind::Remainder : RowKind::PartialRemainder, Ink::Answer, i + 1);
     // As wide as the divisor and one more: a remainder too large fits too.
-    for (int c = std::max(1, end - nd); c <= end; ++c)
+    for (int c = std::max(1, end - nd); c <= end; ++c) {
         b.add(line, c, placeAt(c), {i, 2});
+        b.last().spare = c == end - nd;
+    }
     if (!last)
         b.add(line, end + 1, placeAt(end + 1), {i, 3});
 }
@@ -81,8 +83,10 @@ void layOut(Sheet &sheet)
     for (int j = 0; j < nd; ++j)
         b.add(1, right + j, nd - 1 - j, {0, 0}, ds[std::size_t(j)]);
     b.startRow("quotient", RowKind::Quotient, Ink::Answer);
-    for (int j = 0; j < q; ++j)
+    for (int j = 0; j < q; ++j) {
         b.add(2, right + j, j, {j, 0});
+        b.last().spare = j >= m;
+    }
     for (int i = 0; i < m; ++i)
         layOutStep(sheet, b, steps[std::size_t(i)], i, m);
     sheet.rules.push_back({1, right, sheet.lines - 1, true});

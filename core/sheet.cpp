@@ -157,7 +157,7 @@ std::vector<std::vector<int>> writingOrder(const Sheet &sheet)
     // quotient digit, its product, its remainder, the digit brought down.
     std::vector<int> order;
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
-        if (sheet.squares[i].ink == Ink::Answer && !sheet.squares[i].dash)
+        if (sheet.squares[i].ink == Ink::Answer && !sheet.squares[i].dash && !sheet.squares[i].spare)
             order.push_back(int(i));
     const auto positionInRow = [&](int square) {
         const Row &row = sheet.rowOfSquare(square);

@@ -58,6 +58,9 @@ struct Square
     Digit digit; // what it holds when the work is right
     bool wide = false; // holds 10 to 19: a borrowed ten
     bool dash = false; // a place kept by a dash: left empty
+    // Room for what a child may write beyond the work (a remainder too
+    // large, a quotient too long): left out of the order of writing.
+    bool spare = false;
     bool zeroIsBlank = false; // a 0 written here says what the empty square says
     int crosses = -1; // the printed square it crosses out once written in
     Step step;

@@ -3,6 +3,7 @@
 
 #include "core/exercise.h"
 #include "core/verdict.h"
+#include "core/wording.h"
 #include "notebookcontrols.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/connect.h"
@@ -36,13 +37,6 @@ QString signText(char sign)
 {
     return QString(QLatin1Char(sign));
 }
-
-// The exercise on a line, as the teacher writes it before it goes into
-// columns: "47 + 38", "412 : 4".
-QString lineOf(const core::ColumnItem &item)
-{
-    return QStringLiteral("%1 %2 %3").arg(item.first).arg(signText(item.sign)).arg(item.second);
-}
 } // namespace
 
 QSize NotebookWindow::baseSize(const Mode &mode, bool keypadBelow)
@@ -58,7 +52,7 @@ NotebookWindow::NotebookWindow(
       mode_(mode),
       scale_{scale},
       keypadBelow_(keypadBelow),
-      random_(std::random_device()()),
+      notebook_(std::random_device()()),
       sounds_(new toolkit::SoundPlayer(this))
 {
     setWindowTitle(QStringLiteral("Contarello - quaderno"));
@@ -87,7 +81,9 @@ NotebookWindow::NotebookWindow(
     }
     buildLinkNote();
     toolkit::setScaleOf(this, scale);
-    startItem(item ? *item : core::makeAnyItem(schoolClass_, '+', random_));
+    if (item)
+        notebook_.start(*item);
+    layOut();
 }
 
 NotebookWindow::~NotebookWindow() = default;
@@ -137,7 +133,7 @@ void NotebookWindow::buildFirstRow()
     classBox_->setFont(scale_.font(14));
     for (int c = 1; c <= 5; ++c)
         classBox_->addItem(QStringLiteral("classe %1").arg(c));
-    classBox_->setCurrentIndex(schoolClass_ - 1);
+    classBox_->setCurrentIndex(notebook_.schoolClass() - 1);
     classBox_->setAccessibleName(QStringLiteral("Classe"));
     connect(classBox_, &QComboBox::activated, this, [this](int index) { setSchoolClass(index + 1); });
     longButton_ = addButton(this, scale_, QStringLiteral("Forma lunga"),
@@ -182,31 +178,29 @@ void NotebookWindow::buildLinkNote()
 
 void NotebookWindow::startItem(const core::ColumnItem &item)
 {
-    exercise_ = item;
+    forgetLink();
+    notebook_.start(item);
+    layOut();
+}
+
+void NotebookWindow::forgetLink()
+{
     // What was said of the teacher's link goes with its exercise.
-    if (!linkNote_->isHidden()) {
-        linkNote_->hide();
-        toolkit::announce(this, QString());
-    }
-    layOutExercise();
+    if (linkNote_->isHidden())
+        return;
+    linkNote_->hide();
+    toolkit::announce(this, QString());
 }
 
-void NotebookWindow::layOutExercise()
+void NotebookWindow::layOut()
 {
-    proofs_.clear();
-    proofStep_ = 0;
-    layOut(core::sheetOf(exercise_, longDivision_ ? core::DivisionForm::Long : core::DivisionForm::Short));
-}
-
-void NotebookWindow::layOut(core::Sheet sheet)
-{
-    lastRight_ = false;
-    for (auto &[sign, b] : signButtons_)
-        b->setChecked(sign == exercise_.sign);
-    longButton_->setEnabled(exercise_.sign == ':' && proofStep_ == 0);
-    longButton_->setChecked(longDivision_);
-    sheetView_->layOut(std::move(sheet));
-    title_->setText(title());
+    const char sign = notebook_.exercise().sign;
+    for (auto &[s, b] : signButtons_)
+        b->setChecked(s == sign);
+    longButton_->setEnabled(sign == ':' && !notebook_.inProof());
+    longButton_->setChecked(notebook_.divisionForm() == core::DivisionForm::Long);
+    sheetView_->layOut(notebook_.sheet());
+    title_->setText(toolkit::qs(notebook_.title()));
     const core::Sheet &laid = sheetView_->sheet();
     note_->setText(QString::fromStdString(laid.note));
     const int under = kPaperTop + sheetView_->depth() + 6;
@@ -222,9 +216,9 @@ void NotebookWindow::layOut(core::Sheet sheet)
     sheetView_->focusStart();
 }
 
-void NotebookWindow::refuseLink(const QString &asked, const QString &why)
+void NotebookWindow::refuseLink(const std::string &asked, const std::string &why)
 {
-    const QString said = QStringLiteral("Il link chiede %1, ma %2: ecco un altro esercizio.").arg(asked, why);
+    const QString said = toolkit::qs(core::linkNotWorked(asked, why));
     linkNote_->setText(said);
     linkNote_->setAccessibleName(said);
     linkNote_->show();
@@ -232,64 +226,38 @@ void NotebookWindow::refuseLink(const QString &asked, const QString &why)
     toolkit::announce(this, said);
 }
 
-QString NotebookWindow::title() const
-{
-    if (proofStep_ == 0)
-        return lineOf(exercise_);
-    const core::ProofStep &step = proofs_[proofStep_ - 1];
-    if (step.nines)
-        return QStringLiteral("La prova del nove: %1 = %2")
-            .arg(lineOf(step.item))
-            .arg(std::uint64_t(step.item.first) * step.item.second);
-    const char *of = exercise_.sign == '+' ? "La prova dell'addizione: "
-        : exercise_.sign == '-'            ? "La prova della sottrazione: "
-        : exercise_.sign == 'x'            ? "La prova della moltiplicazione: "
-                                           : "La prova della divisione: ";
-    return QString::fromUtf8(of) + lineOf(step.item);
-}
-
 void NotebookWindow::setLongDivision(bool longForm)
 {
-    longDivision_ = longForm;
-    if (exercise_.sign == ':' && proofStep_ == 0)
-        layOutExercise();
+    notebook_.setDivisionForm(longForm ? core::DivisionForm::Long : core::DivisionForm::Short);
+    layOut();
 }
 
 void NotebookWindow::chooseSign(char sign)
 {
-    undecided_.clear();
-    startItem(core::makeAnyItem(schoolClass_, sign, random_));
+    forgetLink();
+    notebook_.chooseSign(sign);
+    layOut();
 }
 
 void NotebookWindow::setSchoolClass(int schoolClass)
 {
-    schoolClass_ = schoolClass;
+    forgetLink();
     classBox_->setCurrentIndex(schoolClass - 1);
-    undecided_.clear();
-    newItem();
+    notebook_.setSchoolClass(schoolClass);
+    layOut();
 }
 
 void NotebookWindow::newItem()
 {
-    const char sign = exercise_.sign;
-    std::optional<core::ColumnItem> next;
-    // After an answer that fitted two mistakes: an item on which they differ.
-    for (int c = schoolClass_; !undecided_.empty() && !next && c <= 5; ++c)
-        next = core::tellApartAny(undecided_, c, sign, random_);
-    undecided_.clear();
-    startItem(next ? *next : core::makeAnyItem(schoolClass_, sign, random_));
+    forgetLink();
+    notebook_.newItem();
+    layOut();
 }
 
 void NotebookWindow::startProof()
 {
-    if (!lastRight_)
-        return;
-    if (proofStep_ == 0)
-        proofs_ = core::proofsOf(exercise_);
-    if (proofStep_ >= proofs_.size())
-        return;
-    const core::ProofStep &step = proofs_[proofStep_++];
-    layOut(step.nines ? core::nineSheetOf(step.item) : core::sheetOf(step.item));
+    if (notebook_.startProof())
+        layOut();
 }
 
 void NotebookWindow::clearVerdict()
@@ -304,46 +272,30 @@ void NotebookWindow::clearVerdict()
 
 void NotebookWindow::checkAnswer()
 {
-    const core::Judgement j = core::judge(sheet(), writing());
-    lastRight_ = j.right;
-    sheetView_->mark(j.square);
-    // The same mistake on another item is named without "forse".
-    const std::optional<core::Finding> named = core::namedMistake(j);
-    const bool sure = named && seenBefore(*named);
-    undecided_ = j.candidates.size() > 1 && !named ? j.candidates : std::vector<core::Finding>();
-    showVerdict(j, sure);
+    const core::Checked checked = notebook_.check(writing());
+    const core::Judgement &j = checked.judgement;
+    // Nothing written: the cursor where to begin, nothing marked wrong.
+    sheetView_->mark(j.nothingWritten ? -1 : j.square);
+    showVerdict(checked);
     sounds_->play(j.right ? core::Sound::Right : core::Sound::Wrong);
-    QWidget *next = j.right ? nullptr : static_cast<QWidget *>(sheetView_->marked());
+    QWidget *next = nullptr;
+    if (!j.right)
+        next = j.nothingWritten ? sheetView_->squareAt(j.square) : sheetView_->marked();
     if (proofButton_->isEnabled())
         next = proofButton_;
     sayVerdict(next);
 }
 
-bool NotebookWindow::seenBefore(const core::Finding &named)
+void NotebookWindow::showVerdict(const core::Checked &checked)
 {
-    // A fact of the tables counts as the same mistake whatever the fact.
-    const core::Finding kind{named.mistake, named.slip};
-    std::vector<std::string> &items = seen_[kind];
-    const std::string text = core::itemText(sheet().item);
-    const bool sure
-        = std::any_of(items.begin(), items.end(), [&](const std::string &i) { return i != text; });
-    if (std::find(items.begin(), items.end(), text) == items.end())
-        items.push_back(text);
-    return sure;
-}
-
-void NotebookWindow::showVerdict(const core::Judgement &j, bool sure)
-{
-    headline_->setText(toolkit::qs(core::headlineOf(j.right)));
+    const bool right = checked.judgement.right;
+    headline_->setText(toolkit::qs(core::headlineOf(right)));
     QPalette p = headline_->palette();
-    p.setColor(QPalette::WindowText, j.right ? QColor(0x00, 0x80, 0x00) : QColor(0xc0, 0x00, 0x00));
+    p.setColor(QPalette::WindowText, right ? QColor(0x00, 0x80, 0x00) : QColor(0xc0, 0x00, 0x00));
     headline_->setPalette(p);
-    sentence_->setText(toolkit::qs(core::sentenceOf(j.right)));
-    const int remainder = core::remainderOf(sheet().item);
-    hint_->setText(j.right
-            ? (remainder >= 0 ? QString::fromStdString(core::remainderText(remainder)) : QString())
-            : QString::fromStdString(core::hintOf(sheet(), j, sure)));
-    proofButton_->setEnabled(j.right && (proofStep_ == 0 || proofStep_ < proofs_.size()));
+    sentence_->setText(toolkit::qs(core::sentenceOf(right)));
+    hint_->setText(QString::fromStdString(checked.hint));
+    proofButton_->setEnabled(checked.proofNext);
 }
 
 void NotebookWindow::sayVerdict(QWidget *next)

@@ -13,6 +13,7 @@
 // SheetView's (sheetview.h); this window holds the buttons, the class, the
 // verdict and the prova's steps.
 
+#include "core/notebook.h"
 #include "core/sheet.h"
 #include "mode.h"
 #include "sheetview.h"
@@ -21,9 +22,7 @@
 
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -53,7 +52,7 @@ public:
     // verdict of the one before go.
     void startItem(const core::ColumnItem &item);
     // The exercise (not its prova).
-    const core::ColumnItem &item() const { return exercise_; }
+    const core::ColumnItem &item() const { return notebook_.exercise(); }
     const core::Sheet &sheet() const { return sheetView_->sheet(); }
 
     void checkAnswer(); // "VAI"
@@ -66,7 +65,7 @@ public:
     // A teacher's link that could not be worked: asked, and why not (the
     // core's sentence), said beside the exercise opened instead, until the
     // child starts another.
-    void refuseLink(const QString &asked, const QString &why);
+    void refuseLink(const std::string &asked, const std::string &why);
 
     // What the child has written, square by square of the sheet.
     core::Writing writing() const { return sheetView_->writing(); }
@@ -79,6 +78,8 @@ public:
     // The square of a row at a place (0 = units): "above", "result",
     // "partial1", "quotient", "remainder1"...; null when the sheet has none.
     QLineEdit *square(const char *row, int place) const { return sheetView_->square(row, place); }
+    // A row's n-th square from the left: a quotient's.
+    QLineEdit *nthSquare(const char *row, int n) const { return sheetView_->nthSquare(row, n); }
 
     toolkit::SoundPlayer &sounds() { return *sounds_; }
     // Readies the sounds, so that the first verdict sounds at once.
@@ -92,32 +93,19 @@ private:
     void buildFirstRow(); // the operations, the class, the long form
     void buildSecondRow(); // "Nuovo esercizio", "Colori", "Prova", "VAI"
     void buildLinkNote();
-    // Lays a sheet out afresh: the exercise, or a step of its prova.
-    void layOut(core::Sheet sheet);
-    void layOutExercise();
+    // Lays the session's sheet out afresh: the exercise, or a step of its
+    // prova.
+    void layOut();
+    void forgetLink();
     void clearVerdict();
-    // Whether the mistake was found on another item before (then it is
-    // named without "forse"); counts this item.
-    bool seenBefore(const core::Finding &named);
-    void showVerdict(const core::Judgement &judgement, bool sure);
+    void showVerdict(const core::Checked &checked);
     // The verdict said where the child goes next (null: nowhere).
     void sayVerdict(QWidget *next);
-    QString title() const;
 
     Mode mode_;
     Scaled scale_;
     bool keypadBelow_;
-    core::ColumnItem exercise_;
-    std::vector<core::ProofStep> proofs_;
-    std::size_t proofStep_ = 0; // 0: the exercise; n: the prova's step n
-    bool lastRight_ = false;
-    int schoolClass_ = 2;
-    bool longDivision_ = false;
-    // Candidates of the last answer that fitted more than one mistake.
-    std::vector<core::Finding> undecided_;
-    // The items each mistake has been found on since the window opened.
-    std::map<core::Finding, std::vector<std::string>> seen_;
-    std::mt19937 random_;
+    core::Notebook notebook_;
 
     QLabel *title_ = nullptr;
     SheetView *sheetView_ = nullptr;

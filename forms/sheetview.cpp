@@ -22,13 +22,6 @@ constexpr int kFewColumns = 9; // a sum of two 7-digit numbers and its sign
 
 const char *const kHeads[] = {"u", "da", "h", "k", "da k", "h k", "M", "da M"};
 
-int digitOf(const QLineEdit *square)
-{
-    bool ok = false;
-    const int value = square->text().toInt(&ok);
-    return ok ? value : -1;
-}
-
 bool onlyDigits(const QString &text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
@@ -53,7 +46,7 @@ void SheetView::layOut(core::Sheet sheet)
 {
     clear();
     sheet_ = std::move(sheet);
-    runs_ = core::writingOrder(sheet_);
+    typing_ = std::make_unique<core::SheetTyping>(sheet_);
     marked_ = -1;
     // As large as the area holds them, up to a square of the exercise book.
     const int captions = sheet_.captions.empty() ? 0 : kCaption;
@@ -134,7 +127,7 @@ void SheetView::addSquares()
         q->setAttribute(Qt::WA_InputMethodEnabled, writable && ime);
         q->setAccessibleName(QString::fromStdString(s.name));
         if (!writable)
-            q->setText(QString::number(s.digit));
+            q->setText(QString::number(s.digit.value_or(0)));
         else
             q->installEventFilter(this);
         q->show();
@@ -170,8 +163,8 @@ void SheetView::addPaper()
 void SheetView::focusStart()
 {
     // As on paper: the units first (a division: the quotient's first digit).
-    if (!runs_.empty())
-        squares_[std::size_t(runs_.front().front())]->setFocus();
+    if (typing_->start() >= 0)
+        squares_[std::size_t(typing_->start())]->setFocus();
 }
 
 void SheetView::paintSquares()
@@ -218,15 +211,18 @@ QLineEdit *SheetView::marked() const
 
 core::Writing SheetView::writing() const
 {
-    core::Writing w;
-    for (std::size_t i = 0; i < squares_.size(); ++i)
-        w.push_back(sheet_.squares[i].ink == core::Ink::Printed ? -1 : digitOf(squares_[i]));
-    return w;
+    return typing_->writing();
 }
 
 QLineEdit *SheetView::square(const char *row, int place) const
 {
     const int i = sheet_.find(row, place);
+    return i >= 0 ? squares_[std::size_t(i)] : nullptr;
+}
+
+QLineEdit *SheetView::nthSquare(const char *row, int n) const
+{
+    const int i = sheet_.nth(row, n);
     return i >= 0 ? squares_[std::size_t(i)] : nullptr;
 }
 
@@ -248,30 +244,35 @@ void SheetView::press(int key, const QString &text)
     QApplication::sendEvent(to, &event);
 }
 
-void SheetView::type(int index, int digit)
+void SheetView::show(int index)
 {
-    QLineEdit *square = squares_[std::size_t(index)];
-    // A borrow writes 10 to 19 above a digit: a 1 there takes a second digit.
-    if (sheet_.squares[std::size_t(index)].wide && square->text() == QLatin1String("1"))
-        square->setText(square->text() + QString::number(digit));
-    else
-        square->setText(QString::number(digit));
+    // The core's writing, shown in the square it changed.
+    const core::Digit d = typing_->writing()[std::size_t(index)];
+    squares_[std::size_t(index)]->setText(d ? QString::number(*d) : QString());
     if (index == marked_)
         marked_ = -1; // changed: the mark has done its work
     paintSquares();
-    // As on paper: after a digit of the answer, the next square to write.
-    if (const int next = nextAfter(runs_, index); next >= 0)
-        squares_[std::size_t(next)]->setFocus();
-    else if (sheet_.squares[std::size_t(index)].dash)
-        moveFrom(index, -1, 0); // a partial product written unshifted goes on leftwards
+}
+
+void SheetView::focusCursor()
+{
+    if (typing_->cursor() >= 0)
+        squares_[std::size_t(typing_->cursor())]->setFocus();
+}
+
+void SheetView::type(int index, int digit)
+{
+    typing_->moveTo(index);
+    typing_->write(digit);
+    show(index);
+    focusCursor();
 }
 
 void SheetView::erase(int index)
 {
-    squares_[std::size_t(index)]->clear();
-    if (index == marked_)
-        marked_ = -1;
-    paintSquares();
+    typing_->moveTo(index);
+    typing_->press(core::Key::Erase);
+    show(index);
 }
 
 void SheetView::write(const QString &text)
@@ -284,10 +285,11 @@ void SheetView::write(const QString &text)
             type(at, c.digitValue());
 }
 
-void SheetView::moveFrom(int index, int across, int down)
+void SheetView::move(int index, core::Key key)
 {
-    if (const int to = nearest(sheet_, index, across, down); to >= 0)
-        squares_[std::size_t(to)]->setFocus();
+    typing_->moveTo(index);
+    typing_->press(key);
+    focusCursor();
 }
 
 bool SheetView::onKey(int index, const QKeyEvent &key)
@@ -308,12 +310,16 @@ bool SheetView::onKey(int index, const QKeyEvent &key)
         erase(index);
         break;
     case Qt::Key_Left:
+        move(index, core::Key::Left);
+        break;
     case Qt::Key_Right:
-        moveFrom(index, key.key() == Qt::Key_Left ? -1 : 1, 0);
+        move(index, core::Key::Right);
         break;
     case Qt::Key_Up:
+        move(index, core::Key::Up);
+        break;
     case Qt::Key_Down:
-        moveFrom(index, 0, key.key() == Qt::Key_Up ? -1 : 1);
+        move(index, core::Key::Down);
         break;
     case Qt::Key_Tab:
         // A new line: the next number to write; after the last, on to the
@@ -335,10 +341,11 @@ bool SheetView::onKey(int index, const QKeyEvent &key)
 
 bool SheetView::moveToNextRun(int index)
 {
-    const int to = nextRun(runs_, index);
-    if (to >= 0)
-        squares_[std::size_t(to)]->setFocus();
-    return to >= 0;
+    typing_->moveTo(index);
+    if (!typing_->press(core::Key::NewLine))
+        return false;
+    focusCursor();
+    return true;
 }
 
 void SheetView::onDrop(int index, QDropEvent &drop)

@@ -7,12 +7,13 @@
 // or drop; what the child wrote is read back as a core::Writing.
 
 #include "core/sheet.h"
+#include "core/typing.h"
 #include "sheetsquares.h"
-#include "writingorder.h"
 
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 class QDropEvent;
 class QKeyEvent;
@@ -38,6 +39,9 @@ public:
     core::Writing writing() const;
     // The square of a row at a place (0 = units); null when there is none.
     QLineEdit *square(const char *row, int place) const;
+    QLineEdit *squareAt(int index) const { return squares_.at(std::size_t(index)); }
+    // A row's n-th square from the left (a quotient's); null when none.
+    QLineEdit *nthSquare(const char *row, int n) const;
     // Marks a square of the sheet (-1: none) until the child changes it.
     void mark(int index);
     QLineEdit *marked() const;
@@ -68,7 +72,10 @@ private:
     void write(const QString &text);
     void type(int index, int digit);
     void erase(int index);
-    void moveFrom(int index, int across, int down);
+    void move(int index, core::Key key);
+    // A square shows what the core's writing holds there.
+    void show(int index);
+    void focusCursor();
     // To the start of the next run, as Tab goes on to a new line; false
     // after the last.
     bool moveToNextRun(int index);
@@ -78,7 +85,7 @@ private:
     core::Sheet sheet_;
     int side_ = 0; // a square's side, in pixels before scaling
     int left_ = 0; // where the first column starts
-    Runs runs_; // the order of writing
+    std::unique_ptr<core::SheetTyping> typing_; // what is written, and where the cursor goes
 
     std::vector<QLineEdit *> squares_; // one a square of the sheet
     int marked_ = -1; // its description is the verdict, not its digit

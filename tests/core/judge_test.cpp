@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Judged,
             {Mistake::DigitTooSmall}, look("la prima cifra del quoziente", kTooSmall),
             "Guarda la prima cifra del quoziente: il resto deve essere pi\u00f9 piccolo del divisore."},
         // A remainder of 10 or more has its squares.
-        Work{"96:4", {{"quotient", "13"}, {"remainder1", "56"}}, "quoziente, prima cifra",
+        Work{"19:9", {{"quotient", "1"}, {"remainder", "10"}}, "quoziente, prima cifra",
             {Mistake::DigitTooSmall}, look("la prima cifra del quoziente", kTooSmall),
             "Guarda la prima cifra del quoziente: il resto deve essere pi\u00f9 piccolo del divisore."},
         Work{"17:5", {{"quotient", "4"}}, "quoziente, prima cifra", {Mistake::DigitTooLarge},

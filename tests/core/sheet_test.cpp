@@ -128,7 +128,8 @@ TEST(Sheet, WritingOrder)
     const auto division = names(core::sheetOf(item("17:5")));
     ASSERT_GE(division.size(), 2u);
     EXPECT_EQ(division[0], std::vector<std::string>{"quoziente, prima cifra"});
-    EXPECT_EQ(division[1], (std::vector<std::string>{"resto, unit\u00e0", "resto, decine"}));
+    // The room for a remainder too large is the child's to go to.
+    EXPECT_EQ(division[1], (std::vector<std::string>{"resto, unit\u00e0"}));
     const auto steps = names(core::sheetOf(item("412:4")));
     ASSERT_GE(steps.size(), 3u);
     EXPECT_EQ(steps[1], (std::vector<std::string>{"resto parziale 1, centinaia"}));

@@ -2,6 +2,7 @@
 // The quaderno driven as a child drives it: digits typed from the units
 // leftwards, by keys or by the keypad, "VAI", the marked column and its
 // sentence, the prova, "Nuovo esercizio".
+#include "core/judge.h"
 #include "harness.h"
 #include "notebookwindow.h"
 #include "platform/capabilities.h"
@@ -188,12 +189,16 @@ private slots:
 
         n.window.startItem(*core::parseItem("52-17").item);
         typeInto(&n.window, QStringLiteral("54\r"));
-        QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: ricontrolla questa colonna."));
+        QCOMPARE(n.window.hint(), QStringLiteral("Guarda le decine: ricontrolla questa cifra."));
         n.press("Nuovo esercizio");
-        const core::ColumnWork next = core::writeOut(n.window.item());
+        const core::Sheet &next = n.window.sheet();
         QCOMPARE(next.item.sign, '-');
-        QVERIFY(core::simulate(core::Mistake::SmallerFromLarger, next).result
-            != core::simulate(core::Mistake::BorrowNotTaken, next).result);
+        const auto smaller = core::workWith(next, {core::Mistake::SmallerFromLarger});
+        const auto borrow = core::workWith(next, {core::Mistake::BorrowNotTaken});
+        QVERIFY(smaller && borrow);
+        const core::Row &result = *next.rowOf("result");
+        QVERIFY(core::readRow(next, result, smaller->writing).digits
+            != core::readRow(next, result, borrow->writing).digits);
     }
 
     // Work that fits two different facts of the tables names neither, and
@@ -443,13 +448,13 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("7:0") << QStringLiteral("7:0")
                              << QStringLiteral(
-                                    "Il link chiede 7:0, ma non si pu\u00f2 dividere per 0: ecco un "
-                                    "altro esercizio.");
+                                    "Il link chiede \u00ab7:0\u00bb, ma non si pu\u00f2 dividere per 0. Ecco "
+                                    "un altro esercizio.");
         QTest::newRow("45-72") << QStringLiteral("45-72")
                                << QStringLiteral(
-                                      "Il link chiede 45-72, ma in una sottrazione del quaderno il "
-                                      "primo numero non pu\u00f2 essere pi\u00f9 piccolo del secondo: "
-                                      "ecco un altro esercizio.");
+                                      "Il link chiede \u00ab45-72\u00bb, ma in una sottrazione del "
+                                      "quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
+                                      "secondo. Ecco un altro esercizio.");
     }
     void refusedLinkIsSaid()
     {
@@ -458,7 +463,7 @@ private slots:
         const core::ParsedItem parsed = core::parseItem(link.toStdString());
         QVERIFY(!parsed.item);
         NotebookWindow window(Mode(), 1.0, parsed.item);
-        window.refuseLink(link, QString::fromStdString(parsed.error));
+        window.refuseLink(link.toStdString(), parsed.error);
         window.show();
         activate(&window);
         const auto shown = [&]() -> const QLabel * {
@@ -499,11 +504,11 @@ private slots:
     void divisionByKeys()
     {
         Notebook n("412:4");
-        QCOMPARE(n.focus(), n.window.square("quotient", 2));
+        QCOMPARE(n.focus(), n.window.nthSquare("quotient", 0));
         typeInto(&n.window, QStringLiteral("1"));
         QCOMPARE(n.focus(), n.window.square("remainder1", 2));
         typeInto(&n.window, QStringLiteral("01"));
-        QCOMPARE(n.focus(), n.window.square("quotient", 1));
+        QCOMPARE(n.focus(), n.window.nthSquare("quotient", 1));
         typeInto(&n.window, QStringLiteral("012"));
         QCOMPARE(n.square("remainder2", 0), QStringLiteral("2"));
         typeInto(&n.window, QStringLiteral("30\r"));
@@ -511,16 +516,62 @@ private slots:
         QCOMPARE(n.window.hint(), QStringLiteral("ed il resto \u00e8: 0"));
     }
 
-    // The 0 of the quotient left out: the quotient's tens marked.
+    // The 0 of the quotient left out: its second digit marked.
     void divisionZeroLeftOut()
     {
         Notebook n("412:4");
         typeInto(&n.window, QStringLiteral("1"));
-        clickOn(n.window.square("quotient", 1));
+        clickOn(n.window.nthSquare("quotient", 1));
         typeInto(&n.window, QStringLiteral("3\r"));
-        QCOMPARE(n.window.marked(), n.window.square("quotient", 1));
+        QCOMPARE(n.window.marked(), n.window.nthSquare("quotient", 1));
         QVERIFY(n.window.hint().startsWith(
-            QStringLiteral("Guarda le decine del quoziente: forse il divisore non ci stava")));
+            QStringLiteral("Guarda la seconda cifra del quoziente: forse il divisore non ci stava")));
+    }
+
+    // Right work is right, whatever was done in the head: only the result,
+    // only the quotient and the remainder.
+    void rightWorkDoneInTheHead_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QStringList>("rows"); // what is typed on each row, Tab between
+        QTest::newRow("23 x 45 = 1035")
+            << QStringLiteral("23x45") << QStringList{QString(), QString(), QStringLiteral("5301")};
+        QTest::newRow("234 x 5 = 1170") << QStringLiteral("234x5") << QStringList{QStringLiteral("0711")};
+        QTest::newRow("412 : 4 = 103") << QStringLiteral("412:4") << QStringList{QStringLiteral("1")};
+    }
+    void rightWorkDoneInTheHead()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(QStringList, rows);
+        Notebook n(exercise.toLatin1().constData());
+        for (int r = 0; r < rows.size(); ++r) {
+            typeInto(&n.window, rows[r]);
+            if (r + 1 < rows.size())
+                QTest::keyClick(n.focus(), Qt::Key_Tab);
+        }
+        if (exercise.contains(QLatin1Char(':'))) {
+            // The quotient's digits and the remainder, clicked to as on paper.
+            clickOn(n.window.nthSquare("quotient", 1));
+            typeInto(&n.window, QStringLiteral("0"));
+            clickOn(n.window.nthSquare("quotient", 2));
+            typeInto(&n.window, QStringLiteral("3"));
+            clickOn(n.window.square("remainder", 0));
+            typeInto(&n.window, QStringLiteral("0"));
+        }
+        n.press("VAI");
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(n.window.marked(), nullptr);
+    }
+
+    // VAI with nothing written says where to begin, and marks nothing.
+    void nothingWritten()
+    {
+        Notebook n("47+38");
+        n.press("VAI");
+        QCOMPARE(n.window.headline(), QStringLiteral("ATTENZIONE"));
+        QCOMPARE(n.window.hint(), QStringLiteral("Scrivi il risultato, cominciando dalle unit\u00e0."));
+        QCOMPARE(n.window.marked(), nullptr);
+        QCOMPARE(n.focus(), n.window.square("result", 0));
     }
 
     // The long form writes each product under its partial dividend; the
