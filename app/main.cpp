@@ -2,7 +2,7 @@
 // Start-up: the application, the exercise window (the main one), the hidden
 // verdict window, then the event loop until the exercise window closes.
 
-#include "core/item.h"
+#include "core/link.h"
 #include "exercisewindow.h"
 #include "mode.h"
 #include "notebookwindow.h"

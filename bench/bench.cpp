@@ -6,6 +6,7 @@
 
 #include "core/classes.h"
 #include "core/judge.h"
+#include "core/layout.h"
 #include "core/operations.h"
 #include "exercisewindow.h"
 #include "toolkit/application.h"

@@ -122,12 +122,8 @@ void layOut(Sheet &sheet)
     layOutColumns(sheet, true);
 }
 
-bool anywhere(const Sheet &, const Finding &, int)
-{
-    return true;
-}
 } // namespace
 
-const WrittenOperation kAddition{'+', checkColumns, layOut, write, anywhere};
+const WrittenOperation kAddition{'+', checkColumns, layOut, write, mayExplainAnywhere};
 
 } // namespace core

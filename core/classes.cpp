@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classes.h"
 
+#include "divisionsteps.h"
 #include "judge.h"
-#include "procedures.h"
+#include "layout.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -201,12 +201,8 @@ std::optional<Written> write(const Sheet &sheet, const Finding *mistake)
     return w;
 }
 
-bool anywhere(const Sheet &, const Finding &, int)
-{
-    return true;
-}
 } // namespace
 
-const WrittenOperation kDivision{':', check, layOut, write, anywhere};
+const WrittenOperation kDivision{':', check, layOut, write, mayExplainAnywhere};
 
 } // namespace core

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace core {
@@ -41,15 +40,6 @@ std::vector<int> withoutLeadingZeros(std::vector<int> unitsFirst);
 
 // The item as an exercise is written in a link: "47+38".
 std::string itemText(const ColumnItem &item);
-
-// An item from its text ("47+38", "23*45", "412/4"), or why not, in a
-// sentence of Italian for the teacher who typed it.
-struct ParsedItem
-{
-    std::optional<ColumnItem> item;
-    std::string error;
-};
-ParsedItem parseItem(std::string_view text);
 
 // The remainder of a division, none for the other operations.
 std::optional<std::uint32_t> remainderOf(const ColumnItem &item);

@@ -1,30 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What each operation's layout uses to put its rows and squares on a
-// sheet (internal to core/).
+// An item laid out on a sheet by its operation, with the right work
+// written on it; and la prova del nove's cross.
 
 #include "sheet.h"
 
-#include <string>
-
 namespace core {
 
-class SheetBuilder
-{
-public:
-    explicit SheetBuilder(Sheet &sheet) : sheet_(sheet) { }
-    // Starts a row; the squares added next are its own, in the order written.
-    void startRow(const std::string &key, RowKind kind, Ink ink, int number = 0);
-    // A square of the current row at a place, named by its row and place
-    // (a quotient's by its position: "quoziente, prima cifra").
-    int add(int line, int column, int place, Step step, Digit printed = std::nullopt);
-    Square &last() { return sheet_.squares.back(); }
-    // Each row's name written beside it on its line.
-    void caption(int line);
+// Lays an item out with its right work. Throws std::invalid_argument for
+// an item out of range: an operand of more than seven digits, a minuend
+// smaller than its subtrahend, a multiplier of more than three digits or a
+// product of more than seven, a divisor of 0 or of more than two digits.
+Sheet sheetOf(const ColumnItem &item, DivisionForm form = DivisionForm::Short);
 
-private:
-    Sheet &sheet_;
-};
+// La prova del nove of a multiplication, on its cross: the multiplicand's
+// nines top left, the multiplier's top right, the two multiplied bottom
+// left, the product's bottom right.
+Sheet nineSheetOf(const ColumnItem &multiplication);
 
 } // namespace core

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mistakes.h"
 
-#include "procedures.h"
+#include "divisionsteps.h"
 
 #include <algorithm>
 #include <array>

@@ -8,6 +8,7 @@
 
 #include "classes.h"
 #include "judge.h"
+#include "layout.h"
 #include "proof.h"
 #include "sheet.h"
 

@@ -13,32 +13,9 @@ const WrittenOperation *writtenOperation(char sign)
     return nullptr;
 }
 
-std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor)
+bool mayExplainAnywhere(const Sheet &, const Finding &, int)
 {
-    const std::vector<int> digits = leftFirst(dividend);
-    std::vector<DivisionStep> steps;
-    std::uint32_t partial = 0;
-    std::size_t i = 0;
-    // The first digits taken: the fewest that the divisor goes into, or all.
-    while (i < digits.size()) {
-        partial = partial * 10 + std::uint32_t(digits[i]);
-        ++i;
-        if (partial >= divisor)
-            break;
-    }
-    for (;;) {
-        const DivisionStep s{int(i) - 1, partial, int(partial / divisor), partial % divisor};
-        steps.push_back(s);
-        if (i == digits.size())
-            return steps;
-        partial = s.remainder * 10 + std::uint32_t(digits[i]);
-        ++i;
-    }
-}
-
-bool zeroInside(const std::vector<DivisionStep> &steps)
-{
-    return std::any_of(steps.begin() + 1, steps.end(), [](const DivisionStep &s) { return s.quotient == 0; });
+    return true;
 }
 
 Written blankWriting(const Sheet &sheet)

@@ -5,7 +5,8 @@
 // sheet out and how it writes the work on it, right or with one of its
 // catalogue's mistakes (internal to core/; one file per operation).
 
-#include "layout.h"
+#include "builder.h"
+#include "divisionsteps.h"
 #include "mistakes.h"
 #include "sheet.h"
 
@@ -29,21 +30,10 @@ struct WrittenOperation
 };
 
 const WrittenOperation *writtenOperation(char sign);
+// Any mistake may put the first wrong digit anywhere: no quick test.
+bool mayExplainAnywhere(const Sheet &sheet, const Finding &finding, int square);
 
 extern const WrittenOperation kAddition, kSubtraction, kMultiplication, kDivision;
-
-// A step of a division: the dividend's digit (from the left) the partial
-// dividend ends at, the number divided, the quotient digit, the remainder.
-struct DivisionStep
-{
-    int end;
-    std::uint32_t partial;
-    int quotient;
-    std::uint32_t remainder;
-};
-std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor);
-// A quotient digit 0 after the first: a division whose 0 can be left out.
-bool zeroInside(const std::vector<DivisionStep> &steps);
 
 // A written blank: nothing in any square, nothing silent.
 Written blankWriting(const Sheet &sheet);

@@ -5,7 +5,7 @@
 // printed and which are the child's, where each stands, the rules and a
 // division's arc, the rows they make, and what each square holds when the
 // work is right. Each operation lays its sheet out and writes the right
-// work on it with its procedure (core/procedures.h); the judge (judge.h)
+// work on it with its procedure (core/layout.h); the judge (judge.h)
 // compares the child's writing with it.
 
 #include "item.h"
@@ -152,17 +152,6 @@ struct Sheet
     const Row *rowOf(const std::string &key) const;
     const Row &rowOfSquare(int square) const;
 };
-
-// Lays an item out with its right work. Throws std::invalid_argument for
-// an item out of range: an operand of more than seven digits, a minuend
-// smaller than its subtrahend, a multiplier of more than three digits or a
-// product of more than seven, a divisor of 0 or of more than two digits.
-Sheet sheetOf(const ColumnItem &item, DivisionForm form = DivisionForm::Short);
-
-// La prova del nove of a multiplication, on its cross: the multiplicand's
-// nines top left, the multiplier's top right, the two multiplied bottom
-// left, the product's bottom right.
-Sheet nineSheetOf(const ColumnItem &multiplication);
 
 // What each square holds when the work is right; printed squares empty.
 Writing rightWritingOf(const Sheet &sheet);

@@ -99,12 +99,8 @@ void layOut(Sheet &sheet)
     layOutColumns(sheet, false);
 }
 
-bool anywhere(const Sheet &, const Finding &, int)
-{
-    return true;
-}
 } // namespace
 
-const WrittenOperation kSubtraction{'-', checkColumns, layOut, write, anywhere};
+const WrittenOperation kSubtraction{'-', checkColumns, layOut, write, mayExplainAnywhere};
 
 } // namespace core

@@ -2,14 +2,8 @@
 #include "sheetview.h"
 
 #include "platform/capabilities.h"
-#include "toolkit/guard.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 
 #include <algorithm>
 
@@ -22,10 +16,6 @@ constexpr int kFewColumns = 9; // a sum of two 7-digit numbers and its sign
 
 const char *const kHeads[] = {"u", "da", "h", "k", "da k", "h k", "M", "da M"};
 
-bool onlyDigits(const QString &text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
 } // namespace
 
 SheetView::SheetView(double scale, QSize area, QWidget *parent) : QWidget(parent), scale_{scale}, area_(area)
@@ -233,169 +223,4 @@ int SheetView::indexOf(const QWidget *widget) const
         || sheet_.squares[std::size_t(found - squares_.begin())].ink == core::Ink::Printed)
         return -1;
     return int(found - squares_.begin());
-}
-
-void SheetView::press(int key, const QString &text)
-{
-    QWidget *to = window()->focusWidget();
-    if (indexOf(to) < 0)
-        return;
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &event);
-}
-
-void SheetView::show(int index)
-{
-    // The core's writing, shown in the square it changed.
-    const core::Digit d = typing_->writing()[std::size_t(index)];
-    squares_[std::size_t(index)]->setText(d ? QString::number(*d) : QString());
-    if (index == marked_)
-        marked_ = -1; // changed: the mark has done its work
-    paintSquares();
-}
-
-void SheetView::focusCursor()
-{
-    if (typing_->cursor() >= 0)
-        squares_[std::size_t(typing_->cursor())]->setFocus();
-}
-
-void SheetView::type(int index, int digit)
-{
-    typing_->moveTo(index);
-    typing_->write(digit);
-    show(index);
-    focusCursor();
-}
-
-void SheetView::erase(int index)
-{
-    typing_->moveTo(index);
-    typing_->press(core::Key::Erase);
-    show(index);
-}
-
-void SheetView::write(const QString &text)
-{
-    // "7a" is not half taken: a text with anything but digits, not at all.
-    if (!onlyDigits(text))
-        return;
-    for (const QChar c : text)
-        if (const int at = indexOf(window()->focusWidget()); at >= 0)
-            type(at, c.digitValue());
-}
-
-void SheetView::move(int index, core::Key key)
-{
-    typing_->moveTo(index);
-    typing_->press(key);
-    focusCursor();
-}
-
-bool SheetView::onKey(int index, const QKeyEvent &key)
-{
-    if (key.matches(QKeySequence::Paste)) {
-        write(QGuiApplication::clipboard()->text());
-        return true;
-    }
-    const QString text = key.text();
-    const bool command = key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-    if (!command && text.size() == 1 && text.at(0).isDigit()) {
-        type(index, text.at(0).digitValue());
-        return true;
-    }
-    switch (key.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        erase(index);
-        break;
-    case Qt::Key_Left:
-        move(index, core::Key::Left);
-        break;
-    case Qt::Key_Right:
-        move(index, core::Key::Right);
-        break;
-    case Qt::Key_Up:
-        move(index, core::Key::Up);
-        break;
-    case Qt::Key_Down:
-        move(index, core::Key::Down);
-        break;
-    case Qt::Key_Tab:
-        // A new line: the next number to write; after the last, on to the
-        // buttons.
-        return key.modifiers() == Qt::NoModifier && moveToNextRun(index);
-    case Qt::Key_Backtab:
-        return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit enterPressed();
-        break;
-    default:
-        // Nothing else goes in: a letter, a sign, Alt with a key that is no
-        // button's (the buttons have had theirs), the line's own editing keys.
-        break;
-    }
-    return true;
-}
-
-bool SheetView::moveToNextRun(int index)
-{
-    typing_->moveTo(index);
-    if (!typing_->press(core::Key::NewLine))
-        return false;
-    focusCursor();
-    return true;
-}
-
-void SheetView::onDrop(int index, QDropEvent &drop)
-{
-    const QString text = drop.mimeData()->text();
-    if (!onlyDigits(text)) {
-        drop.ignore();
-        return;
-    }
-    // Copied, never moved: a digit dragged from another square stays there.
-    drop.setDropAction(Qt::CopyAction);
-    drop.accept();
-    if (drop.type() != QEvent::Drop)
-        return;
-    squares_[std::size_t(index)]->setFocus();
-    write(text);
-}
-
-bool SheetView::eventFilter(QObject *watched, QEvent *event)
-{
-    const int index = indexOf(qobject_cast<QWidget *>(watched));
-    if (index < 0)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        bool handled = true;
-        toolkit::guard(this, [&] { handled = onKey(index, *static_cast<QKeyEvent *>(event)); });
-        return handled;
-    }
-    case QEvent::InputMethod:
-        // An on-screen keyboard's digits, as keys would type them.
-        toolkit::guard(this, [&] { write(static_cast<QInputMethodEvent *>(event)->commitString()); });
-        return true;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        toolkit::guard(this, [&] { onDrop(index, *static_cast<QDropEvent *>(event)); });
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        // The middle button pastes the selection, which goes in as a paste.
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
-            return false;
-        if (event->type() == QEvent::MouseButtonRelease)
-            toolkit::guard(this, [&] {
-                squares_[std::size_t(index)]->setFocus();
-                write(QGuiApplication::clipboard()->text(QClipboard::Selection));
-            });
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }

@@ -5,6 +5,7 @@
 // gives a digit that is not already on the sheet.
 #include "core/classes.h"
 #include "core/judge.h"
+#include "core/layout.h"
 
 #include <gtest/gtest.h>
 

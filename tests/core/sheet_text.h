@@ -4,8 +4,8 @@
 // A sheet's rows as text for the core's tests: what a row holds, and a
 // child's writing from a few rows of text.
 
-#include "core/item.h"
-#include "core/sheet.h"
+#include "core/layout.h"
+#include "core/link.h"
 
 #include <gtest/gtest.h>
 

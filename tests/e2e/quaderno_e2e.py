@@ -32,7 +32,7 @@ SIZE = next((a for a in sys.argv[3:] if "x" in a and a[0].isdigit()), "1920x1080
 WM = next((a for a in sys.argv[3:] if a in ("openbox", "xfwm4")), None)
 WIDTH, HEIGHT = (int(v) for v in SIZE.split("x"))
 RIGHT, WRONG = 1.06, 0.44  # seconds of sound in the success jingle and in the error sound
-BAD_LINK = "Il link chiede 7:0, ma non si pu\u00f2 dividere per 0: ecco un altro esercizio."
+BAD_LINK = "Il link chiede \u00ab7:0\u00bb, ma non si pu\u00f2 dividere per 0. Ecco un altro esercizio."
 
 
 # Each exercise as a teacher's link opens it: the child's wrong work by keys
@@ -40,13 +40,14 @@ BAD_LINK = "Il link chiede 7:0, ma non si pu\u00f2 dividere per 0: ecco un altro
 # that mend it from the marked square.
 CASES = [
     ("47+38", list("57"), "risultato, decine", "Guarda le decine: forse hai dimenticato il riporto?", list("8")),
-    # The partial products done in the head, the second not shifted.
+    # The partial products done in the head, the second not shifted; mended
+    # in the result alone, still done in the head: right.
     ("23x45", ["Tab", "Tab", *"702"], "risultato, unit\u00e0",
      "Guarda le unit\u00e0 del risultato: forse non hai spostato un prodotto parziale? Ogni prodotto parziale "
-     "comincia una colonna pi\u00f9 a sinistra.", ["Up", "Up", *"51129", "Tab", *"5301"]),
+     "comincia una colonna pi\u00f9 a sinistra.", list("5301")),
     # The 0 of the quotient left out; mended, the rest written a step at a time.
-    ("412:4", list("1013"), "quoziente, decine",
-     "Guarda le decine del quoziente: forse il divisore non ci stava e nel quoziente non hai scritto niente? "
+    ("412:4", list("1013"), "quoziente, seconda cifra",
+     "Guarda la seconda cifra del quoziente: forse il divisore non ci stava e nel quoziente non hai scritto niente? "
      "Anche allora si scrive una cifra.", list("01230")),
 ]
 

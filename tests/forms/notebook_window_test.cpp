@@ -3,6 +3,7 @@
 // leftwards, by keys or by the keypad, "VAI", the marked column and its
 // sentence, the prova, "Nuovo esercizio".
 #include "core/judge.h"
+#include "core/link.h"
 #include "harness.h"
 #include "notebookwindow.h"
 #include "platform/capabilities.h"

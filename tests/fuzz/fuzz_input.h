@@ -4,7 +4,7 @@
 // A fuzzer's bytes read as numbers, and the number a row of a sheet reads
 // by plain arithmetic on its digits from the left.
 
-#include "core/sheet.h"
+#include "core/layout.h"
 
 #include <algorithm>
 #include <cstddef>

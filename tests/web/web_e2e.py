@@ -34,7 +34,7 @@ ARTIFACTS = sys.argv[4] if len(sys.argv) > 4 else None
 WIDTH, HEIGHT = (int(v) for v in SIZE.split("x"))
 TOUCH = INPUT == "touch"
 # What the quaderno says of a teacher's link that cannot be worked.
-BAD_LINK = "Il link chiede 7:0, ma non si può dividere per 0: ecco un altro esercizio."
+BAD_LINK = "Il link chiede «7:0», ma non si può dividere per 0. Ecco un altro esercizio."
 REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 exercise_form, verdict_form = Form("exercisewindow"), Form("verdictwindow")
 KEYS = {**{str(d): f"digitKey{d}" for d in range(10)}, "-": "minusKey", "\b": "deleteKey"}
@@ -383,14 +383,20 @@ def check_quaderno(page, r, server):
     r.check("75 gets the sentence of the forgotten carry",
             until(lambda: "Guarda le decine: forse hai dimenticato il riporto?" in page.texts(), 30))
     shoot(b, "quaderno")
-    # A division by its address: the 0 of the quotient left out.
-    if load(b, server.url + "?quaderno=412:4"):
-        r.check("?quaderno=412:4 opens the division", until(lambda: "StaticText:412 : 4" in page.texts(), 30))
-        for char in "1013\r":
+    # A division by its address: the 0 of the quotient left out; right work
+    # done in the head: 23 x 45 with its result alone.
+    for link, line, keys, said, what, shot in (
+            ("412:4", "412 : 4", "1013\r", "Guarda la seconda cifra del quoziente: forse il divisore non ci stava",
+             "412 : 4 = 13 gets the sentence of the 0 left out", "quaderno-division"),
+            ("23x45", "23 x 45", "\t\t5301\r", "BRAVISSIMO",
+             "23 x 45 = 1035 written without its partial products is BRAVISSIMO", "quaderno-in-the-head")):
+        if not load(b, server.url + "?quaderno=" + link):
+            continue
+        r.check(f"?quaderno={link} opens {line}", until(lambda: f"StaticText:{line}" in page.texts(), 30))
+        for char in keys:
             b.key(char)
-        r.check("412 : 4 = 13 gets the sentence of the 0 left out",
-                until(lambda: "Guarda le decine del quoziente: forse il divisore non ci stava" in page.texts(), 30))
-        shoot(b, "quaderno-division")
+        r.check(what, until(lambda: said in page.texts(), 30))
+        shoot(b, shot)
     # A link that cannot be worked says why in the page, beside the exercise
     # the quaderno opens instead.
     if load(b, server.url + "?quaderno=7:0"):

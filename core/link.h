@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// An exercise from a teacher's link or command line.
+
+#include "item.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// An item from its text ("47+38", "23*45", "412/4"), or why not, in a
+// sentence of Italian for the teacher who typed it.
+struct ParsedItem
+{
+    std::optional<ColumnItem> item;
+    std::string error;
+};
+ParsedItem parseItem(std::string_view text);
+
+} // namespace core
