@@ -85,6 +85,12 @@ std::string_view placeName(std::size_t place)
     return place < names.size() ? names[place] : std::string_view("colonna");
 }
 
+std::string_view placeHead(int place)
+{
+    static constexpr std::array<std::string_view, 8> heads{"u", "da", "h", "k", "da k", "h k", "M", "da M"};
+    return place >= 0 && place < int(heads.size()) ? heads[std::size_t(place)] : std::string_view();
+}
+
 std::string placePhrase(std::size_t place)
 {
     return std::string(place == 6 ? "i " : "le ") + std::string(placeName(place));

@@ -18,6 +18,8 @@ namespace core {
 
 // A place's name: "unità", "decine", ... "decine di milioni".
 std::string_view placeName(std::size_t place);
+// A place's head above its column: "u", "da", "h", "k"...; empty for none.
+std::string_view placeHead(int place);
 // The place with its article, as a sentence says it: "le decine", "i milioni".
 std::string placePhrase(std::size_t place);
 

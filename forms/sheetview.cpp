@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheetview.h"
 
+#include "core/wording.h"
 #include "platform/capabilities.h"
 
 #include <QLabel>
@@ -13,8 +14,6 @@ namespace {
 constexpr int kCaption = 120;
 constexpr int kSquare = 40; // a square at its largest
 constexpr int kFewColumns = 9; // a sum of two 7-digit numbers and its sign
-
-const char *const kHeads[] = {"u", "da", "h", "k", "da k", "h k", "M", "da M"};
 
 } // namespace
 
@@ -79,8 +78,8 @@ void SheetView::addHeadsAndSigns()
     const double side = side_;
     for (int c = 0; c < sheet_.columns; ++c) {
         const int place = sheet_.heads[std::size_t(c)];
-        if (place >= 0 && place < int(std::size(kHeads)))
-            addText(QString::fromLatin1(kHeads[place]),
+        if (const std::string_view head = core::placeHead(place); !head.empty())
+            addText(QString::fromLatin1(head.data(), int(head.size())),
                 cell(sheet_.headsLine, c).adjusted(0, scale_.px(side * 0.3), 0, 0),
                 std::min(13.0, side * 0.33), true, place);
     }
