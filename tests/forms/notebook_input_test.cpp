@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What goes in a quaderno's square, and by which keys its buttons go: only
+// digits, by key, paste, drop or input method; the classic window's Alt
+// keys; and a teacher's link that cannot be worked, said in the window.
+#include "harness.h"
+#include "notebook_fixture.h"
+#include "notebookwindow.h"
+#include "platform/capabilities.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+// The ways a text reaches the square that has the focus.
+enum Route {
+    Keys,
+    AltKey,
+    CtrlV,
+    ShiftInsert,
+    Dropped,
+    InputMethod,
+};
+
+void send(QWidget *square, Route route, const QString &text)
+{
+    switch (route) {
+    case Keys:
+        typeInto(square->window(), text);
+        return;
+    case AltKey:
+        QTest::keyClick(square, text.at(0).toLatin1(), Qt::AltModifier);
+        return;
+    case CtrlV:
+    case ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        if (route == CtrlV)
+            QTest::keyClick(square, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::keyClick(square, Qt::Key_Insert, Qt::ShiftModifier);
+        return;
+    case Dropped: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = square->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(square, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(square, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(square, &drop);
+        return;
+    }
+    case InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(square, &commit);
+        return;
+    }
+    }
+}
+
+} // namespace
+
+class NotebookInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestApplication(); }
+
+    // A digit goes in as a key puts it, whichever way it comes: the next
+    // square to write takes the focus. The squares ask for an input method
+    // as the classic boxes do, where the desktop wants one.
+    void digitsByEveryRoute_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("a key") << int(Keys);
+        QTest::newRow("Ctrl+V") << int(CtrlV);
+        QTest::newRow("dropped") << int(Dropped);
+        QTest::newRow("an input method") << int(InputMethod);
+    }
+    void digitsByEveryRoute()
+    {
+        QFETCH(int, route);
+        Notebook n("47+38");
+        QLineEdit *units = n.window.square("result", 0);
+        QCOMPARE(units->testAttribute(Qt::WA_InputMethodEnabled), platform::inputMethodsWanted());
+        send(units, Route(route), QStringLiteral("5"));
+        QCOMPARE(units->text(), QStringLiteral("5"));
+        QCOMPARE(n.focus(), n.window.square("result", 1));
+    }
+
+    // Only digits go in a square: anything else, however it comes, changes
+    // no square (a digit beside a letter included).
+    void onlyDigitsGoIn_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a letter") << int(Keys) << QStringLiteral("a");
+        QTest::newRow("a symbol") << int(Keys) << QStringLiteral("%");
+        QTest::newRow("a space") << int(Keys) << QStringLiteral(" ");
+        QTest::newRow("Alt+V") << int(AltKey) << QStringLiteral("v");
+        QTest::newRow("Alt+B") << int(AltKey) << QStringLiteral("b");
+        QTest::newRow("Ctrl+V of 7a") << int(CtrlV) << QStringLiteral("7a");
+        QTest::newRow("Shift+Insert of ab") << int(ShiftInsert) << QStringLiteral("ab");
+        QTest::newRow("dropped 1a") << int(Dropped) << QStringLiteral("1a");
+        QTest::newRow("an input method's 1a") << int(InputMethod) << QStringLiteral("1a");
+    }
+    void onlyDigitsGoIn()
+    {
+        QFETCH(int, route);
+        QFETCH(QString, text);
+        Notebook n("47+38");
+        typeInto(&n.window, QStringLiteral("5"));
+        const QStringList before = n.squares();
+        send(n.focus(), Route(route), text);
+        QCOMPARE(n.squares(), before);
+    }
+
+    // The classic window's keys: Alt+A, Alt+S, Alt+M, Alt+D choose the
+    // operation, from a square as from anywhere.
+    void operationByItsKey_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<char>("sign");
+        QTest::newRow("Alt+A") << QStringLiteral("72-45") << int(Qt::Key_A) << '+';
+        QTest::newRow("Alt+S") << QStringLiteral("47+38") << int(Qt::Key_S) << '-';
+        QTest::newRow("Alt+M") << QStringLiteral("47+38") << int(Qt::Key_M) << 'x';
+        QTest::newRow("Alt+D") << QStringLiteral("47+38") << int(Qt::Key_D) << ':';
+    }
+    void operationByItsKey()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(int, key);
+        QFETCH(char, sign);
+        Notebook n(exercise.toLatin1().constData());
+        QTest::keyClick(n.focus(), Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(n.window.item().sign, sign);
+    }
+
+    // Alt+V is VAI, as Enter is.
+    void vaiByAltV()
+    {
+        Notebook n("47+38");
+        typeInto(&n.window, QStringLiteral("58"));
+        QTest::keyClick(n.focus(), Qt::Key_V, Qt::AltModifier);
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        QCOMPARE(n.square("result", 1), QStringLiteral("8"));
+    }
+
+    // Each button's key shown as the classic window shows it, in its
+    // tooltip; all of them said once, where Tab goes after the sheet.
+    void shortcutsShown_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("+") << QStringLiteral("Addizione") << QStringLiteral("Addizione (Alt+A)");
+        QTest::newRow("-") << QStringLiteral("Sottrazione") << QStringLiteral("Sottrazione (Alt+S)");
+        QTest::newRow("x") << QStringLiteral("Moltiplicazione") << QStringLiteral("Moltiplicazione (Alt+M)");
+        QTest::newRow(":") << QStringLiteral("Divisione") << QStringLiteral("Divisione (Alt+D)");
+        QTest::newRow("VAI") << QStringLiteral("VAI") << QStringLiteral("Controlla il risultato (Alt+V)");
+    }
+    void shortcutsShown()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, tip);
+        Notebook n("47+38");
+        QCOMPARE(n.button(button.toLatin1().constData())->toolTip(), tip);
+        QCOMPARE(n.button("Addizione")->accessibleDescription(),
+            QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
+                           "Alt+V controlla il risultato."));
+    }
+
+    // A teacher's link that cannot be worked says why beside the exercise
+    // opened instead, in words a screen reader finds, until the child
+    // starts another exercise.
+    void refusedLinkIsSaid_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("7:0") << QStringLiteral("7:0")
+                             << QStringLiteral(
+                                    "Il link chiede \u00ab7:0\u00bb, ma non si pu\u00f2 dividere per 0. Ecco "
+                                    "un altro esercizio.");
+        QTest::newRow("45-72") << QStringLiteral("45-72")
+                               << QStringLiteral(
+                                      "Il link chiede \u00ab45-72\u00bb, ma in una sottrazione del "
+                                      "quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
+                                      "secondo. Ecco un altro esercizio.");
+    }
+    void refusedLinkIsSaid()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, said);
+        const core::ParsedItem parsed = core::parseItem(link.toStdString());
+        QVERIFY(!parsed.item);
+        NotebookWindow window(Mode(), 1.0, parsed.item);
+        window.refuseLink(link.toStdString(), parsed.error);
+        window.show();
+        activate(&window);
+        const auto shown = [&]() -> const QLabel * {
+            for (const QLabel *l : window.findChildren<QLabel *>())
+                if (l->isVisible() && l->text() == said && l->accessibleName() == said)
+                    return l;
+            return nullptr;
+        };
+        QVERIFY(shown());
+        QCOMPARE(window.accessibleDescription(), said);
+        // Under the sheet, above the buttons.
+        const QLineEdit *units = window.square("result", 0);
+        QVERIFY(shown()->geometry().top() >= units->mapTo(&window, QPoint(0, units->height())).y());
+        QPushButton *newItem = nullptr;
+        for (QPushButton *b : window.findChildren<QPushButton *>())
+            if (b->accessibleName() == QLatin1String("Nuovo esercizio"))
+                newItem = b;
+        QVERIFY(shown()->geometry().bottom() < newItem->geometry().top());
+        clickOn(newItem);
+        QVERIFY(!shown());
+        QVERIFY(window.accessibleDescription().isEmpty());
+    }
+};
+
+QTEST_MAIN(NotebookInputTest)
+#include "notebook_input_test.moc"
