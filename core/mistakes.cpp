@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-#include <tuple>
 
 namespace core {
 
@@ -147,23 +146,6 @@ const std::vector<MistakeRow> &catalogue()
 const MistakeRow &rowOf(Mistake mistake)
 {
     return kRows.at(std::size_t(mistake));
-}
-
-bool operator==(const Finding &a, const Finding &b)
-{
-    return std::tie(a.mistake, a.step, a.at, a.value, a.factLeft, a.factRight)
-        == std::tie(b.mistake, b.step, b.at, b.value, b.factLeft, b.factRight);
-}
-
-bool operator<(const Finding &a, const Finding &b)
-{
-    return std::tie(a.mistake, a.step, a.at, a.value, a.factLeft, a.factRight)
-        < std::tie(b.mistake, b.step, b.at, b.value, b.factLeft, b.factRight);
-}
-
-bool sameKind(const Finding &a, const Finding &b)
-{
-    return a.mistake == b.mistake;
 }
 
 std::vector<Finding> findingsOn(const Sheet &sheet)

@@ -84,11 +84,6 @@ struct Finding
     int factLeft = 0, factRight = 0;
 };
 
-bool operator==(const Finding &a, const Finding &b);
-bool operator<(const Finding &a, const Finding &b);
-// The same mistake, whatever the place or fact.
-bool sameKind(const Finding &a, const Finding &b);
-
 // Every place on the sheet where a mistake of the sheet's operation can
 // happen.
 std::vector<Finding> findingsOn(const Sheet &sheet);

@@ -6,11 +6,6 @@
 
 namespace core {
 
-bool operator<(const Step &a, const Step &b)
-{
-    return std::tie(a.major, a.minor) < std::tie(b.major, b.minor);
-}
-
 bool operator==(const Step &a, const Step &b)
 {
     return a.major == b.major && a.minor == b.minor;

@@ -44,7 +44,6 @@ struct Step
     int major = 0;
     int minor = 0;
 };
-bool operator<(const Step &a, const Step &b);
 bool operator==(const Step &a, const Step &b);
 
 struct Square

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace core {
 
@@ -59,21 +60,24 @@ constexpr std::array<const char *, 9> kFeminineOrdinals{
 
 std::string ordinal(int n, bool feminine)
 {
-    const auto &words = feminine ? kFeminineOrdinals : kOrdinals;
-    return n >= 1 && n <= int(words.size()) ? words[std::size_t(n - 1)] : std::to_string(n);
+    // A sheet has at most nine of anything: a quotient's squares.
+    return (feminine ? kFeminineOrdinals : kOrdinals).at(std::size_t(n - 1));
 }
 
 std::string numberedNoun(RowKind kind, int number)
 {
     const RowWords &w = wordsOf(kind);
-    return w.numbered ? ordinal(number, false) + " " + w.noun : std::string(w.noun);
+    std::string noun = w.noun;
+    if (w.numbered)
+        noun.insert(0, ordinal(number, false) + " ");
+    return noun;
 }
 
 std::string capitalised(std::string_view text)
 {
     std::string s(text);
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
-        s[0] = char(s[0] - 'a' + 'A');
+    if (!s.empty() && std::islower(static_cast<unsigned char>(s[0])))
+        s[0] = char(std::toupper(static_cast<unsigned char>(s[0])));
     return s;
 }
 } // namespace
@@ -82,7 +86,7 @@ std::string_view placeName(std::size_t place)
 {
     static constexpr std::array<std::string_view, 8> names{"unit\u00e0", "decine", "centinaia", "migliaia",
         "decine di migliaia", "centinaia di migliaia", "milioni", "decine di milioni"};
-    return place < names.size() ? names[place] : std::string_view("colonna");
+    return names.at(place); // a result has at most eight digits
 }
 
 std::string_view placeHead(int place)
@@ -110,7 +114,10 @@ std::string squareName(RowKind kind, int number, int place, int position)
 std::string rowCaption(RowKind kind, int number)
 {
     const RowWords &w = wordsOf(kind);
-    return w.numbered ? std::string(w.caption) + " " + std::to_string(number) : std::string(w.caption);
+    std::string caption = w.caption;
+    if (w.numbered)
+        caption += " " + std::to_string(number);
+    return caption;
 }
 
 std::string ninesSquareName(int corner)

@@ -16,7 +16,7 @@
 
 namespace core {
 
-// A place's name: "unità", "decine", ... "decine di milioni".
+// A place's name: "unità", "decine", ... "decine di milioni" (0 to 7).
 std::string_view placeName(std::size_t place);
 // A place's head above its column: "u", "da", "h", "k"...; empty for none.
 std::string_view placeHead(int place);

@@ -94,6 +94,32 @@ TEST_P(ClassItems, KeepToTheTable)
 
 INSTANTIATE_TEST_SUITE_P(Classes, ClassItems, testing::Values(1, 2, 3, 4, 5));
 
+struct Refused
+{
+    const char *exercise;
+    int schoolClass;
+};
+
+class NotOfTheClass : public testing::TestWithParam<Refused>
+{
+};
+
+// Each bound of the table keeps an item out of its class.
+TEST_P(NotOfTheClass, IsRefused)
+{
+    EXPECT_FALSE(core::keepsToClass(item(GetParam().exercise), GetParam().schoolClass))
+        << GetParam().exercise;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, NotOfTheClass,
+    testing::Values(Refused{"9+5", 1}, Refused{"123+5", 1}, Refused{"95+8", 1}, Refused{"980+47", 2},
+        Refused{"48-5", 2}, Refused{"52-17", 1}, Refused{"403-158", 2}, Refused{"1000-999", 2},
+        Refused{"9x9", 2}, Refused{"23x1", 2}, Refused{"999x999", 5}, Refused{"12:13", 4},
+        Refused{"104:2", 2}, Refused{"5:3", 2}, Refused{"100:1", 3}, Refused{"5+3", 0}, Refused{"5+3", 6}),
+    [](const testing::TestParamInfo<Refused> &info) {
+        return sheettext::caseName(info.index, info.param.exercise);
+    });
+
 TEST(Classes, TableAndRefusals)
 {
     EXPECT_FALSE(core::keepsToClass(item("23x45"), 2));
@@ -101,6 +127,7 @@ TEST(Classes, TableAndRefusals)
     EXPECT_FALSE(core::keepsToClass(item("987:23"), 3));
     EXPECT_TRUE(core::keepsToClass(item("987:23"), 4));
     EXPECT_TRUE(core::keepsToClass(item("47+38"), 2));
+    EXPECT_FALSE(core::keepsToClass({'x', 99'999, 999}, 5)); // a product of 8 digits
     EXPECT_FALSE(core::keepsToClass(item("47+31"), 2)); // no carry
     std::mt19937 random(1);
     EXPECT_THROW(core::makeItem(0, '+', random), std::invalid_argument);

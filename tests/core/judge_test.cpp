@@ -273,6 +273,10 @@ TEST(Judge, NothingWritten)
         EXPECT_EQ(sheet.squares[std::size_t(j.square)].name, first);
         EXPECT_EQ(core::hintOf(sheet, j, false), sentence);
     }
+    const Sheet nines = core::nineSheetOf(item("23x45"));
+    const core::Judgement cross = core::judge(nines, core::Writing(nines.squares.size()));
+    EXPECT_EQ(
+        core::hintOf(nines, cross, false), "Scrivi i numeri della croce, cominciando dal primo fattore.");
 }
 
 TEST(Judge, ProvaDelNove)

@@ -101,6 +101,20 @@ TEST(Notebook, ClassSignAndForm)
     EXPECT_TRUE(core::keepsToClass(n.exercise(), 5));
     n.setSchoolClass(9);
     EXPECT_EQ(n.schoolClass(), 5);
+    // The form is kept for the next division, and changes nothing else.
+    n.start(item("47+38"));
+    n.setDivisionForm(core::DivisionForm::Short);
+    EXPECT_EQ(n.exercise(), item("47+38"));
+    n.setDivisionForm(core::DivisionForm::Long);
+    n.chooseSign(':');
+    EXPECT_NE(n.sheet().rowOf("product1"), nullptr);
+    // During a prova the exercise stays laid out as it is.
+    n.start(item("17:5"));
+    write(n, {{"quotient", "3"}, {"product1", "15"}, {"remainder", "2"}});
+    ASSERT_TRUE(n.startProof());
+    n.setDivisionForm(core::DivisionForm::Short);
+    EXPECT_TRUE(n.inProof());
+    EXPECT_EQ(n.sheet().item, item("3x5"));
 }
 
 } // namespace

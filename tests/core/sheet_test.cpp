@@ -6,6 +6,7 @@
 #include "core/sheet.h"
 
 #include "core/judge.h"
+#include "core/proof.h"
 #include "sheet_text.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,21 @@ TEST(Sheet, ResultIsTheArithmeticOne)
         ASSERT_EQ(value(rowText(difference, "result", core::rightWritingOf(difference))),
             std::max(a, b) - std::min(a, b));
     }
+}
+
+TEST(Sheet, NoSuchSquare)
+{
+    const Sheet sheet = core::sheetOf(item("47+38"));
+    EXPECT_EQ(sheet.find("result", 9), -1);
+    EXPECT_EQ(sheet.find("quotient", 0), -1);
+    EXPECT_EQ(sheet.nth("result", 9), -1);
+    EXPECT_EQ(sheet.nth("result", -1), -1);
+    EXPECT_EQ(sheet.rowOf("partial1"), nullptr);
+    EXPECT_FALSE(core::remainderOf(item("47+38")));
+    EXPECT_FALSE(core::remainderOf({':', 7, 0}));
+    EXPECT_EQ(core::remainderOf(item("17:5")), 2u);
+    EXPECT_THROW(core::nineSheetOf(item("47+38")), std::invalid_argument);
+    EXPECT_THROW(core::proofsOf({'?', 1, 1}), std::invalid_argument);
 }
 
 TEST(Sheet, OutOfRange)

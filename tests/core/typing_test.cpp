@@ -48,6 +48,11 @@ TEST(Typing, ABorrowedTenTakesTwoDigits)
     t.write(2);
     EXPECT_EQ(sheettext::rowText(sheet, "above", t.writing()), " [12]");
     EXPECT_FALSE(t.moveTo(sheet.find("first", 0))); // a printed square
+    EXPECT_FALSE(t.moveTo(-1));
+    EXPECT_FALSE(t.moveTo(int(sheet.squares.size())));
+    t.write(-1);
+    t.write(10);
+    EXPECT_EQ(sheettext::rowText(sheet, "above", t.writing()), " [12]");
 }
 
 TEST(Typing, RowsAndSteps)

@@ -106,8 +106,15 @@ TEST(Wording, MistakesKeepToTheirOperation)
             }
     }
     EXPECT_FALSE(core::workWith(core::nineSheetOf(item("23x45")), {core::Mistake::ProductFact}));
-    // A step the division does not have.
-    EXPECT_FALSE(core::workWith(core::sheetOf(item("17:5")), {core::Mistake::DigitTooSmall, 5}));
+    // Where a mistake cannot happen, it writes nothing: a step the division
+    // does not have, a digit brought down after the last, a quotient digit
+    // below 0, a product larger than what it is taken from.
+    const core::Sheet division = core::sheetOf(item("17:5"));
+    EXPECT_FALSE(core::workWith(division, {core::Mistake::DigitTooSmall, 5}));
+    EXPECT_FALSE(core::workWith(division, {core::Mistake::NotBroughtDown, 0}));
+    EXPECT_FALSE(core::workWith(core::sheetOf(item("3:5")), {core::Mistake::DigitTooSmall, 0}));
+    EXPECT_FALSE(core::workWith(division, {core::Mistake::DivisionFact, 0, -1, 18, 3, 5}));
+    EXPECT_FALSE(core::workWith(core::sheetOf(item("9:1")), {core::Mistake::DigitTooLarge, 0}));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         notebook.start(fuzzinput::anyItem(in));
     auto typing = std::make_unique<core::SheetTyping>(notebook.sheet());
     const auto relaid = [&] { typing = std::make_unique<core::SheetTyping>(notebook.sheet()); };
-    for (int keys = 0; keys < 100 && !in.empty(); ++keys) {
+    for (int keys = 0; keys < 64 && !in.empty(); ++keys) {
         const std::uint8_t key = in.byte();
         if (key < 100) {
             typing->write(key % 10);

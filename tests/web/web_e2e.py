@@ -377,6 +377,13 @@ def check_quaderno(page, r, server):
                for place in ("decine", "unità")]
     if not r.check("its squares are there by row and place", until(lambda: all(s in page.texts() for s in squares), 30)):
         print(page.texts())
+    # A letter typed in a square changes nothing: VAI then finds nothing
+    # written, says where to begin and puts the cursor there.
+    for char in "a\r":
+        b.key(char)
+    r.check("VAI after a letter says where to begin",
+            until(lambda: "Scrivi il risultato, cominciando dalle unità." in page.texts(), 30))
+    r.check("and the letter is in no square", "risultato, unità=a" not in page.texts())
     # From the units leftwards by keys: 75, the carry forgotten.
     for char in "57\r":
         b.key(char)
