@@ -4,6 +4,7 @@
 #include "procedures.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <tuple>

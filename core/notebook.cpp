@@ -5,6 +5,7 @@
 #include "wording.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core {
 

@@ -10,7 +10,9 @@
 #include "core/typing.h"
 #include "fuzz_input.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using fuzzinput::require;
 
