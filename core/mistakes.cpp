@@ -101,6 +101,17 @@ void productFacts(const Sheet &sheet, Mistake mistake, std::vector<Finding> &out
         }
 }
 
+// The wrong products a step of a division can take: the remainder is what
+// is left of the partial dividend.
+void factsOfStep(Mistake mistake, int step, const DivisionStep &s, int divisor, std::vector<Finding> &out)
+{
+    const int p = s.quotient * divisor;
+    const int highest = std::min(int(s.partial), p + kFactReach);
+    for (int w = std::max(0, p - kFactReach); w <= highest; ++w)
+        if (w != p)
+            out.push_back({mistake, step, -1, w, s.quotient, divisor});
+}
+
 void perStep(const Sheet &sheet, const MistakeRow &row, std::vector<Finding> &out)
 {
     const std::uint32_t divisor = sheet.item.second;
@@ -125,10 +136,7 @@ void perStep(const Sheet &sheet, const MistakeRow &row, std::vector<Finding> &ou
             // With two digits the divisor's products are not facts of the tables.
             if (divisor > 9 || s.quotient < 1)
                 break;
-            for (int p = s.quotient * int(divisor), w = std::max(0, p - kFactReach);
-                 w <= std::min(int(s.partial), p + kFactReach); ++w)
-                if (w != p)
-                    out.push_back({row.mistake, i, -1, w, s.quotient, int(divisor)});
+            factsOfStep(row.mistake, i, s, int(divisor), out);
             break;
         default:
             break;
