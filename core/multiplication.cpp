@@ -253,7 +253,10 @@ bool mayExplain(const Sheet &sheet, const Finding &f, int square)
         return f.at == wrong.place - 1;
     const bool inRow = wrong.row == "result" || wrong.row == "partial" + std::to_string(f.step + 1);
     const int from = wrong.place - f.step;
-    return inRow && (f.at == from || f.at == from - 1);
+    // A 0 taken for the leading product leaves the zeros right of it
+    // leading too: the number ends early, at the first of them.
+    const bool shortens = f.value == 0 && f.at > from;
+    return inRow && (f.at == from || f.at == from - 1 || shortens);
 }
 } // namespace
 

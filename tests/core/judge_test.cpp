@@ -158,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Judged,
         Work{"27x8", {{"result", "214"}}, "risultato, unit\u00e0", {Mistake::ProductFact},
             "Guarda le unit\u00e0: forse hai sbagliato una tabellina? Controlla 7 x 8.",
             "Guarda le unit\u00e0: controlla la tabellina: 7 x 8."},
+        // 9 x 1 taken for 0: the number ends early, at the 0 before it.
+        Work{"9090861x1", {{"result", "90861"}}, "risultato, centinaia di migliaia", {Mistake::ProductFact},
+            "Guarda le centinaia di migliaia: forse hai sbagliato una tabellina? Controlla 9 x 1.",
+            "Guarda le centinaia di migliaia: controlla la tabellina: 9 x 1."},
         Work{"56x78", {{"partial1", "448"}, {"partial2", "392 "}, {"result", "3368"}}, "risultato, migliaia",
             {Mistake::SumCarryForgotten},
             "Guarda le migliaia del risultato: forse nella somma dei prodotti parziali hai dimenticato il "
