@@ -213,13 +213,12 @@ Judgement judge(const Sheet &sheet, const Writing &writing)
     if (writing.size() != sheet.squares.size())
         throw std::invalid_argument("a writing for another sheet");
     Judgement j;
-    const std::vector<std::vector<int>> order = writingOrder(sheet);
     bool any = false;
     for (std::size_t i = 0; i < writing.size(); ++i)
         any = any || (sheet.squares[i].ink != Ink::Printed && writing[i]);
     if (!any) {
         j.nothingWritten = true;
-        j.square = order.front().front();
+        j.square = writingOrder(sheet).front().front();
         j.empty = true;
         return j;
     }
