@@ -22,6 +22,21 @@ void checkColumns(const ColumnItem &item)
         throw std::invalid_argument("more than two numbers but in a sum of at most four");
     if (item.sign == '-' && item.first < item.second)
         throw std::invalid_argument("a minuend smaller than its subtrahend");
+    checkDecimals(item);
+}
+
+void checkDecimals(const ColumnItem &item)
+{
+    const std::vector<std::uint32_t> numbers = operandsOf(item);
+    const bool columns = item.sign == '+' || item.sign == '-';
+    for (std::size_t k = 0; k < item.decimals.size(); ++k) {
+        const int d = item.decimals[k];
+        if (d < 0 || d > kMostDecimals || (d > 0 && k >= numbers.size()))
+            throw std::invalid_argument("more than three decimal places, or places of no number");
+        // Held comma under comma: the places a number lacks are zeros.
+        if (columns && k < numbers.size() && numbers[k] % powerOfTen(columnDecimals(item) - d) != 0)
+            throw std::invalid_argument("a number not held with the columns' decimal places");
+    }
 }
 
 namespace {
@@ -37,10 +52,15 @@ constexpr NumberRow kNumberRows[kMostAddends]{{"first", RowKind::FirstNumber},
 void layOutColumns(Sheet &sheet, bool adding)
 {
     const std::vector<std::uint32_t> numbers = operandsOf(sheet.item);
+    // Comma under comma: the numbers are held with the same decimal places,
+    // the places a number lacks filled with zeros printed grey.
+    sheet.point = columnDecimals(sheet.item);
     std::vector<std::vector<int>> digits;
     std::size_t longest = 0;
     for (const std::uint32_t n : numbers) {
         digits.push_back(digitsOf(n));
+        // 0,5 is written with its 0.
+        digits.back().resize(std::max(digits.back().size(), std::size_t(sheet.point) + 1), 0);
         longest = std::max(longest, digits.back().size());
     }
     const int places = int(longest), lastNumber = 1 + int(numbers.size());
@@ -55,9 +75,12 @@ void layOutColumns(Sheet &sheet, bool adding)
         b.startRow(kNumberRows[k].key, kNumberRows[k].kind, Ink::Printed);
         for (int p = 0; p < int(digits[k].size()); ++p) {
             const int square = b.add(2 + int(k), col(p), p, {0, p}, digits[k][std::size_t(p)]);
+            b.last().filler = p < sheet.point - sheet.item.decimals[k];
             if (k == 0)
                 firstSquares.push_back(square);
         }
+        if (sheet.point > 0)
+            b.addComma(2 + int(k), col(sheet.point), {0, sheet.point}, true);
         b.caption(2 + int(k));
     }
     b.startRow("above", adding ? RowKind::Carries : RowKind::Changes, Ink::Small);
@@ -73,6 +96,12 @@ void layOutColumns(Sheet &sheet, bool adding)
     b.startRow("result", RowKind::Result, Ink::Answer);
     for (int p = 0; p < shown; ++p)
         b.add(lastNumber + 1, col(p), p, {0, p});
+    if (sheet.point > 0) {
+        for (int p = 1; p < shown; ++p)
+            b.addComma(lastNumber + 1, col(p), {0, p});
+        sheet.pointRow = "result";
+        sheet.pointPlaces = sheet.point;
+    }
     b.caption(lastNumber + 1);
     std::sort(sheet.captions.begin(), sheet.captions.end());
     sheet.marks.push_back({lastNumber, 0, adding ? "+" : "-"});

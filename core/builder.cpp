@@ -29,11 +29,30 @@ int SheetBuilder::add(int line, int column, int place, Step step, Digit printed)
     s.ink = row.ink;
     s.step = step;
     s.digit = printed;
-    s.name = row.kind == RowKind::Quotient ? squareName(row.kind, row.number, -1, place)
-                                           : squareName(row.kind, row.number, place, -1);
+    s.name = row.kind == RowKind::Quotient ? squareName(row.kind, row.number, 0, place)
+                                           : squareName(row.kind, row.number, sheet_.powerOf(place), -1);
     sheet_.squares.push_back(s);
     const int index = int(sheet_.squares.size()) - 1;
     row.squares.push_back(index);
+    return index;
+}
+
+int SheetBuilder::addComma(int line, int column, Step step, bool printed)
+{
+    Row &row = sheet_.rows.back();
+    Square s;
+    s.row = row.key;
+    s.line = line;
+    s.column = column;
+    s.ink = row.ink;
+    s.step = step;
+    s.comma = true;
+    if (printed)
+        s.digit = kComma;
+    s.name = std::string(commaName());
+    sheet_.squares.push_back(s);
+    const int index = int(sheet_.squares.size()) - 1;
+    row.commas.push_back(index);
     return index;
 }
 

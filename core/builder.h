@@ -19,6 +19,9 @@ public:
     // A square of the current row at a place, named by its row and place
     // (a quotient's by its position: "quoziente, prima cifra").
     int add(int line, int column, int place, Step step, Digit printed = std::nullopt);
+    // A comma's place of the current row on the right edge of the square
+    // at line and column; printed holds the exercise's own comma.
+    int addComma(int line, int column, Step step, bool printed = false);
     Square &last() { return sheet_.squares.back(); }
     // Each row's name written beside it on its line.
     void caption(int line);

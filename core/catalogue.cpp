@@ -108,6 +108,11 @@ constexpr std::array kRows{
         "forse hai tolto 1 dove sotto non c'\u00e8 una cifra? L\u00ec senza cambio non si toglie niente.",
         "dove sotto non c'\u00e8 niente e non c'\u00e8 cambio, la cifra resta uguale.", false,
         "VanLehn 1990, Sub-One-Over-Blank"},
+    MistakeRow{Mistake::FillerCopied, '-', "filler copied", Applies::MinuendFillers,
+        "forse dove sopra mancava una cifra hai copiato quella sotto? Sopra c'\u00e8 uno 0, allora serve il "
+        "cambio.",
+        "dove sopra manca una cifra c'\u00e8 uno 0, e da 0 si toglie col cambio.", false,
+        "class 4 worksheets on decimals (no text read here)"},
     // Multiplication
     MistakeRow{Mistake::ProductCarryForgotten, 'x', "product carry forgotten", Applies::Always,
         "forse hai dimenticato il riporto del prodotto?", "nel prodotto hai dimenticato il riporto.", false,
@@ -148,6 +153,15 @@ constexpr std::array kRows{
     MistakeRow{Mistake::SumCarryForgotten, 'x', "sum carry forgotten", Applies::LongMultiplier,
         "forse nella somma dei prodotti parziali hai dimenticato il riporto?",
         "nella somma dei prodotti parziali hai dimenticato il riporto.", false, "Ashlock"},
+    MistakeRow{Mistake::ProductCommaAsInSum, 'x', "product comma as in a sum", Applies::EqualFactorDecimals,
+        "forse hai messo la virgola come in un'addizione? Nel prodotto si contano le cifre dopo la virgola "
+        "di tutti e due i fattori.",
+        "nel prodotto le cifre dopo la virgola sono quelle dei due fattori insieme.", false,
+        "class 4 and 5 worksheets on decimals (no text read here)"},
+    MistakeRow{Mistake::OneFactorsDecimals, 'x', "one factor's decimals", Applies::EachDecimalFactor,
+        "forse hai contato le cifre dopo la virgola di un fattore solo? Si contano quelle di tutti e due.",
+        "si contano le cifre dopo la virgola di tutti e due i fattori.", false,
+        "class 4 and 5 worksheets on decimals (no text read here)"},
     // Division
     MistakeRow{Mistake::ZeroLeftOut, ':', "zero left out", Applies::ZeroInQuotient,
         "forse il divisore non ci stava e nel quoziente non hai scritto niente? Anche allora si scrive una "
@@ -170,6 +184,10 @@ constexpr std::array kRows{
     MistakeRow{Mistake::DivisionFact, ':', "division fact", Applies::EachDivisionFact,
         "forse hai sbagliato una tabellina? Controlla {fact}, poi togli di nuovo.",
         "ricontrolla quanto fa {fact}, poi togli di nuovo.", true, "Cox 1974"},
+    // Any operation with decimal numbers
+    MistakeRow{Mistake::CommaForgotten, ' ', "comma forgotten", Applies::CommaInResult,
+        "forse hai dimenticato la virgola?", "con i numeri decimali anche il risultato ha la virgola.", false,
+        "class 3 to 5 worksheets on decimals (no text read here)"},
 };
 
 constexpr bool inOrder()
@@ -180,7 +198,7 @@ constexpr bool inOrder()
     return true;
 }
 static_assert(inOrder(), "the catalogue's rows follow core::Mistake, one each");
-static_assert(kRows.size() == std::size_t(Mistake::DivisionFact) + 1, "a row for every mistake");
+static_assert(kRows.size() == std::size_t(Mistake::CommaForgotten) + 1, "a row for every mistake");
 } // namespace
 
 const std::vector<MistakeRow> &catalogue()

@@ -26,6 +26,8 @@ std::string hintOf(const Sheet &sheet, const Judgement &judgement, bool sure)
     if (!mistake) {
         if (!judgement.candidates.empty())
             return look + std::string(twoWays());
+        if (sheet.squares[std::size_t(judgement.square)].comma)
+            return look + std::string(judgement.empty ? commaMissing() : commaMisplaced());
         if (judgement.empty)
             return look + std::string(judgement.rowEmpty ? numberMissing() : digitMissing());
         return look + std::string(checkAgain());

@@ -46,12 +46,63 @@ std::vector<std::uint32_t> operandsOf(const ColumnItem &item)
     return numbers;
 }
 
+bool hasDecimals(const ColumnItem &item)
+{
+    return std::any_of(item.decimals.begin(), item.decimals.end(), [](int d) { return d > 0; });
+}
+
+int columnDecimals(const ColumnItem &item)
+{
+    return *std::max_element(item.decimals.begin(), item.decimals.end());
+}
+
+int resultDecimals(const ColumnItem &item)
+{
+    switch (item.sign) {
+    case '+':
+    case '-':
+        return columnDecimals(item);
+    case 'x':
+        return item.decimals[0] + item.decimals[1];
+    default:
+        return 0;
+    }
+}
+
+std::uint32_t powerOfTen(int places)
+{
+    std::uint32_t p = 1;
+    for (int k = 0; k < places; ++k)
+        p *= 10;
+    return p;
+}
+
+WrittenNumber writtenNumber(const ColumnItem &item, std::size_t k)
+{
+    const std::uint32_t held = operandsOf(item).at(k);
+    const int own = item.decimals.at(k);
+    if (item.sign != '+' && item.sign != '-')
+        return {held, own};
+    return {held / powerOfTen(columnDecimals(item) - own), own};
+}
+
+std::string numberText(WrittenNumber number)
+{
+    std::string digits = std::to_string(number.digits);
+    if (number.decimals <= 0)
+        return digits;
+    if (digits.size() <= std::size_t(number.decimals))
+        digits.insert(0, std::size_t(number.decimals) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - std::size_t(number.decimals), 1, ',');
+    return digits;
+}
+
 std::string itemText(const ColumnItem &item)
 {
-    const std::vector<std::uint32_t> numbers = operandsOf(item);
-    std::string text = std::to_string(numbers.front());
-    for (std::size_t k = 1; k < numbers.size(); ++k)
-        text += item.sign + std::to_string(numbers[k]);
+    const std::size_t n = operandsOf(item).size();
+    std::string text = numberText(writtenNumber(item, 0));
+    for (std::size_t k = 1; k < n; ++k)
+        text += item.sign + numberText(writtenNumber(item, k));
     return text;
 }
 

@@ -51,10 +51,38 @@ private:
     std::map<int, int> position_;
 };
 
+// The right comma of a row; -1 none.
+int rightComma(const Row &row, const Writing &right)
+{
+    for (const int i : row.commas)
+        if (right[std::size_t(i)])
+            return i;
+    return -1;
+}
+
+// 16,0 may be written 16: the zeros that end a number's decimals, left
+// empty, are as good as written.
+Writing withEndingZeros(const Sheet &sheet, const Row &row, const Writing &child, const Writing &right)
+{
+    Writing seen = child;
+    const int comma = rightComma(row, right);
+    if (comma < 0 || !row.fromUnits)
+        return seen;
+    for (const int i : row.squares) {
+        const std::size_t at = std::size_t(i);
+        if (sheet.squares[at].column <= sheet.squares[std::size_t(comma)].column || child[at]
+            || right[at] != 0)
+            break;
+        seen[at] = 0;
+    }
+    return seen;
+}
+
 // The first square of a row where the child's reading leaves the right
 // one; -1 when they agree.
-int firstWrongIn(const Sheet &sheet, const Row &row, const Writing &child, const Writing &right)
+int firstWrongIn(const Sheet &sheet, const Row &row, const Writing &written, const Writing &right)
 {
+    const Writing child = withEndingZeros(sheet, row, written, right);
     const Reading got = readRow(sheet, row, child), want = readRow(sheet, row, right);
     if (got.digits == want.digits)
         return -1;
@@ -81,6 +109,24 @@ int firstWrongIn(const Sheet &sheet, const Row &row, const Writing &child, const
     return row.squares.front();
 }
 
+// A row whose digits are right: a comma where none goes, else the right
+// comma missing where the number has decimals; -1 when right.
+int commaWrongIn(const Sheet &sheet, const Row &row, const Writing &child, const Writing &right)
+{
+    const int comma = rightComma(row, right);
+    for (const int i : row.commas)
+        if (child[std::size_t(i)] && i != comma)
+            return i;
+    if (comma < 0 || child[std::size_t(comma)])
+        return -1;
+    const int column = sheet.squares[std::size_t(comma)].column;
+    const bool decimals = std::any_of(row.squares.begin(), row.squares.end(), [&](int i) {
+        return sheet.squares[std::size_t(i)].column > column
+            && (child[std::size_t(i)] || right[std::size_t(i)].value_or(0) != 0);
+    });
+    return decimals ? comma : -1;
+}
+
 int firstWrong(const Sheet &sheet, const Writing &child, const Writing &right, const Order &order)
 {
     int first = -1;
@@ -100,7 +146,8 @@ int firstWrong(const Sheet &sheet, const Writing &child, const Writing &right, c
         // A row of working left empty was done in the head.
         if (!row.required && rowEmpty(row, child))
             continue;
-        consider(firstWrongIn(sheet, row, child, right));
+        const int digit = firstWrongIn(sheet, row, child, right);
+        consider(digit >= 0 ? digit : commaWrongIn(sheet, row, child, right));
     }
     return first;
 }
@@ -126,9 +173,13 @@ bool fits(const Sheet &sheet, const Writing &child, const Written &buggy, int wr
                     && counted(sheet, child, i) != counted(sheet, buggy.writing, i))
                     return false;
             }
-        } else if (readRow(sheet, row, child).digits != readRow(sheet, row, buggy.writing).digits) {
+        } else if (readRow(sheet, row, withEndingZeros(sheet, row, child, buggy.writing)).digits
+            != readRow(sheet, row, buggy.writing).digits) {
             return false;
         }
+        for (const int i : row.commas)
+            if (!buggy.silent[std::size_t(i)] && child[std::size_t(i)] != buggy.writing[std::size_t(i)])
+                return false;
     }
     return true;
 }
@@ -172,7 +223,7 @@ void findCandidates(const Sheet &sheet, const Writing &child, const Writing &rig
     for (const Finding &f : findingsOn(sheet)) {
         if (!op.mayExplain(sheet, f, j.square))
             continue;
-        const std::optional<Written> buggy = op.write(sheet, &f);
+        const std::optional<Written> buggy = writeWork(sheet, &f);
         if (buggy && !buggy->silent[std::size_t(j.square)] && changesADigit(sheet, *buggy, right)
             && fits(sheet, child, *buggy, j.square))
             j.candidates.push_back(f);
@@ -262,7 +313,7 @@ std::optional<Written> workWith(const Sheet &sheet, const Finding &finding)
 {
     if (sheet.nines)
         return std::nullopt;
-    return writtenOperation(sheet.item.sign)->write(sheet, &finding);
+    return writeWork(sheet, &finding);
 }
 
 } // namespace core

@@ -27,7 +27,7 @@ Sheet sheetOf(const ColumnItem &item, DivisionForm form)
             const int ca = sheet.squares[std::size_t(a)].column, cb = sheet.squares[std::size_t(b)].column;
             return row.fromUnits ? ca > cb : ca < cb;
         });
-    const std::optional<Written> right = operation->write(sheet, nullptr);
+    const std::optional<Written> right = writeWork(sheet, nullptr);
     if (!right)
         throw std::logic_error("the right work does not fit its own sheet");
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)

@@ -13,6 +13,22 @@ bool digitsOnly(std::string_view s)
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A number as typed: digits, and after one comma (or a point) its
+// decimal places: "12,5", "0.75", ",5".
+struct Typed
+{
+    std::string_view whole, decimals;
+    bool readable = false;
+};
+Typed typedNumber(std::string_view s)
+{
+    const std::size_t comma = s.find_first_of(",.");
+    Typed t{s.substr(0, comma), comma == std::string_view::npos ? std::string_view() : s.substr(comma + 1)};
+    t.readable = digitsOnly(t.whole) && digitsOnly(t.decimals)
+        && (comma == std::string_view::npos ? !t.whole.empty() : !t.decimals.empty());
+    return t;
+}
+
 std::string_view significant(std::string_view s)
 {
     const std::size_t first = s.find_first_not_of('0');
@@ -58,17 +74,36 @@ ParsedItem parseItem(std::string_view text)
             break;
         from = next + 1;
     }
-    if (!std::all_of(
-            numbers.begin(), numbers.end(), [](std::string_view n) { return !n.empty() && digitsOnly(n); }))
+    std::vector<Typed> typed;
+    for (const std::string_view n : numbers)
+        typed.push_back(typedNumber(n));
+    if (!std::all_of(typed.begin(), typed.end(), [](const Typed &t) { return t.readable; }))
         return {std::nullopt, unreadableItem(text)};
     if (numbers.size() > kMostAddends)
         return {std::nullopt, std::string(itemError(ItemError::TooManyAddends))};
-    if (std::any_of(
-            numbers.begin(), numbers.end(), [](std::string_view n) { return significant(n).size() > 7; }))
-        return {std::nullopt, std::string(itemError(ItemError::TooManyDigits))};
-    ColumnItem item{signOf(text[at]), valueOf(significant(numbers[0])), valueOf(significant(numbers[1]))};
-    for (std::size_t k = 2; k < numbers.size(); ++k)
-        item.further.push_back(valueOf(significant(numbers[k])));
+    ColumnItem item{signOf(text[at])};
+    int most = 0;
+    for (const Typed &t : typed) {
+        if (t.decimals.size() > std::size_t(kMostDecimals))
+            return {std::nullopt, std::string(itemError(ItemError::TooManyDecimals))};
+        most = std::max(most, int(t.decimals.size()));
+    }
+    // A sum's and a difference's numbers are held comma under comma.
+    const bool columns = item.sign == '+' || item.sign == '-';
+    std::vector<std::uint32_t> values;
+    for (std::size_t k = 0; k < typed.size(); ++k) {
+        const int own = int(typed[k].decimals.size());
+        std::string digits = std::string(typed[k].whole) + std::string(typed[k].decimals);
+        if (columns)
+            digits.append(std::size_t(most - own), '0');
+        if (significant(digits).size() > 7)
+            return {std::nullopt, std::string(itemError(ItemError::TooManyDigits))};
+        values.push_back(valueOf(significant(digits)));
+        item.decimals[k] = own;
+    }
+    item.first = values[0];
+    item.second = values[1];
+    item.further.assign(values.begin() + 2, values.end());
     const std::uint64_t product = std::uint64_t(item.first) * item.second;
     std::optional<ItemError> error;
     if (item.sign == '-' && item.first < item.second)

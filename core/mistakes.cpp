@@ -76,8 +76,9 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
         return out;
     const std::vector<int> second = digitsOf(sheet.item.second);
     for (const MistakeRow &row : catalogue()) {
-        if (row.sign != sheet.item.sign)
+        if (row.sign != sheet.item.sign && row.sign != ' ')
             continue;
+        const int d1 = sheet.item.decimals[0], d2 = sheet.item.decimals[1];
         switch (row.applies) {
         case Applies::Always:
             out.push_back({row.mistake});
@@ -117,12 +118,35 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
             if (zeroInside(divide(sheet.item.first, sheet.item.second)))
                 out.push_back({row.mistake});
             break;
+        case Applies::MinuendFillers:
+            if (d1 < columnDecimals(sheet.item))
+                out.push_back({row.mistake});
+            break;
+        case Applies::CommaInResult:
+            if (sheet.pointPlaces > 0)
+                out.push_back({row.mistake, -1, -1, -1});
+            break;
+        case Applies::EqualFactorDecimals:
+            if (d1 > 0 && d1 == d2)
+                out.push_back({row.mistake, -1, -1, d1});
+            break;
+        case Applies::EachDecimalFactor:
+            for (const int d : {d1, d2})
+                if (d > 0 && d1 != d2)
+                    out.push_back({row.mistake, d == d1 ? 0 : 1, -1, d});
+            break;
         default:
             perStep(sheet, row, out);
             break;
         }
     }
     return out;
+}
+
+bool placesTheComma(Applies applies)
+{
+    return applies == Applies::CommaInResult || applies == Applies::EqualFactorDecimals
+        || applies == Applies::EachDecimalFactor;
 }
 
 } // namespace core

@@ -44,6 +44,7 @@ enum class Mistake {
     EqualBorrows, // N - N borrows
     QuitAtBlank, // 345 - 21 = 24: stopped where the subtrahend ends
     OneOffBlank, // 345 - 21 = 224: 1 taken off a digit with none under it
+    FillerCopied, // 5 - 2,35 = 3,35: the digits under the missing zeros copied
     // Multiplication
     ProductCarryForgotten, // 27 x 3 = 61
     CarryAddedFirst, // 27 x 3 = 121: (2 + 2) x 3 for 2 x 3 + 2
@@ -54,6 +55,8 @@ enum class Mistake {
     PlaceByPlace, // 29 x 38 = 132: units by units, tens by tens
     ProductFact, // one product of the tables wrong
     SumCarryForgotten, // the partial products added without their carries
+    ProductCommaAsInSum, // 2,5 x 1,5 = 37,5: the comma under the factors' commas
+    OneFactorsDecimals, // 3,25 x 1,4 = 45,5: one factor's decimal places counted
     // Division
     ZeroLeftOut, // 412 : 4 = 13
     DigitTooSmall, // 17 : 5 = 2 r 7
@@ -61,6 +64,8 @@ enum class Mistake {
     NotBroughtDown, // the next digit not brought down beside a remainder
     DigitByDigit, // 74 : 3 = 21: each digit divided alone, the remainders dropped
     DivisionFact, // one product of the tables wrong, the remainder with it
+    // Any operation with decimal numbers
+    CommaForgotten, // 12,5 + 3,75 = 1625: the digits right, no comma
 };
 
 // Where on a sheet a mistake can happen: once, or at each step or fact
@@ -78,12 +83,20 @@ enum class Applies {
     EachStepBelowNine, // each larger digit a step's quotient digit can be taken for
     EachStepButLast, // each step a digit is brought down after
     EachDivisionFact, // each step's product, for a divisor of one digit
+    MinuendFillers, // a minuend whose decimal places are completed with zeros
+    // Where the comma goes, the digits right: Finding.value is the decimal
+    // places it gives the number, -1 none.
+    CommaInResult, // a result with a comma
+    EqualFactorDecimals, // two factors with the same decimal places
+    EachDecimalFactor, // each factor with decimal places, when they differ
 };
+// Whether the mistakes of a kind of place only put the comma elsewhere.
+bool placesTheComma(Applies applies);
 
 struct MistakeRow
 {
     Mistake mistake;
-    char sign;
+    char sign; // ' ' for any operation
     std::string_view name; // as docs/quaderno.md and the tests call it
     Applies applies;
     std::string_view maybe; // the first time: a question with "forse"

@@ -221,6 +221,7 @@ void check(const ColumnItem &item)
     if (item.first > kLargestColumnOperand || item.second > kLargestMultiplier
         || std::uint64_t(item.first) * item.second > kLargestColumnOperand)
         throw std::invalid_argument("a multiplier of more than three digits or a product of more than seven");
+    checkDecimals(item);
 }
 
 void layOutPartials(Sheet &sheet, SheetBuilder &b, int na, int nb, int &line)
@@ -248,10 +249,18 @@ void layOutPartials(Sheet &sheet, SheetBuilder &b, int na, int nb, int &line)
 
 void layOut(Sheet &sheet)
 {
-    const std::vector<int> a = digitsOf(sheet.item.first), bd = digitsOf(sheet.item.second);
+    std::vector<int> a = digitsOf(sheet.item.first), bd = digitsOf(sheet.item.second);
+    // Aligned on the right, each factor with its comma; 0,5 with its 0.
+    const int d1 = sheet.item.decimals[0], d2 = sheet.item.decimals[1];
+    // The multiplier's 0 before its comma gives no partial product.
+    a.resize(std::max(a.size(), std::size_t(d1) + 1), 0);
     const int na = int(a.size()), nb = int(bd.size()), width = na + nb;
-    // One column more for the sign of the partial products' sum.
-    sheet.columns = width + (nb > 1 ? 1 : 0);
+    bd.resize(std::max(bd.size(), std::size_t(d2) + 1), 0);
+    const int longest = std::max(na, int(bd.size()));
+    // 0,5 x 0,3 = 0,15: the product has a square for each decimal place and its 0.
+    const int productSquares = std::max(nb > 1 ? width : na + 1, d1 + d2 + 1);
+    // One column more for the sign of the factors or of the partial products' sum.
+    sheet.columns = std::max({width + (nb > 1 ? 1 : 0), longest + 1, productSquares});
     const auto col = [&](int place) { return sheet.columns - 1 - place; };
     SheetBuilder b(sheet);
     int line = 1;
@@ -269,24 +278,34 @@ void layOut(Sheet &sheet)
     b.startRow("first", RowKind::FirstFactor, Ink::Printed);
     for (int p = 0; p < na; ++p)
         b.add(line, col(p), p, {0, p}, a[std::size_t(p)]);
+    if (d1 > 0)
+        b.addComma(line, col(d1), {0, d1}, true);
     b.caption(line++);
     b.startRow("second", RowKind::SecondFactor, Ink::Printed);
-    for (int p = 0; p < nb; ++p)
+    for (int p = 0; p < int(bd.size()); ++p)
         b.add(line, col(p), p, {0, p}, bd[std::size_t(p)]);
-    const int longest = std::max(na, nb);
+    if (d2 > 0)
+        b.addComma(line, col(d2), {0, d2}, true);
     sheet.marks.push_back({line, col(longest), "x"});
     b.caption(line++);
     sheet.rules.push_back({line, col(longest), longest + 1, false});
     if (nb > 1)
         layOutPartials(sheet, b, na, nb, line);
     b.startRow("result", RowKind::Result, Ink::Answer);
-    for (int p = 0; p < (nb > 1 ? width : na + 1); ++p)
+    for (int p = 0; p < productSquares; ++p)
         b.add(line, col(p), p, {nb > 1 ? nb : 0, p});
+    // The product's comma, counted from the right: any place between its digits.
+    if (d1 + d2 > 0) {
+        for (int p = 1; p < productSquares; ++p)
+            b.addComma(line, col(p), {nb > 1 ? nb : 0, productSquares});
+        sheet.pointRow = "result";
+        sheet.pointPlaces = d1 + d2;
+    }
     b.caption(line++);
     sheet.lines = line;
     sheet.heads.assign(std::size_t(sheet.columns), -1);
     for (int p = 0; p < sheet.columns; ++p)
-        sheet.heads[std::size_t(col(p))] = p < width ? p : -1;
+        sheet.heads[std::size_t(col(p))] = p < std::max(width, productSquares) ? p : -1;
 }
 
 // A wrong fact of the tables changes its partial product from its own

@@ -13,6 +13,35 @@ const WrittenOperation *writtenOperation(char sign)
     return nullptr;
 }
 
+std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake)
+{
+    const WrittenOperation *op = writtenOperation(sheet.item.sign);
+    const bool commaOnly = mistake && placesTheComma(rowOf(mistake->mistake).applies);
+    std::optional<Written> w = op->write(sheet, commaOnly ? nullptr : mistake);
+    const Row *row = sheet.rowOf(sheet.pointRow);
+    if (!w || !row)
+        return w;
+    const bool silent = std::all_of(
+        row->squares.begin(), row->squares.end(), [&](int i) { return w->silent[std::size_t(i)]; });
+    for (const int i : row->commas) {
+        w->writing[std::size_t(i)] = std::nullopt;
+        w->silent[std::size_t(i)] = silent;
+    }
+    // Finding.value: the decimal places a comma's mistake gives; -1 none.
+    const int places = commaOnly ? mistake->value : sheet.pointPlaces;
+    if (silent || places < 0)
+        return w;
+    const int at = commaAfter(sheet, *row, places);
+    if (at < 0)
+        return commaOnly ? std::nullopt : w;
+    w->writing[std::size_t(at)] = kComma;
+    // "0,75": a number below 1 is written with its 0.
+    for (int p = 0; p <= places; ++p)
+        if (const int i = sheet.find(sheet.pointRow, p); i >= 0 && !w->writing[std::size_t(i)])
+            w->writing[std::size_t(i)] = 0;
+    return w;
+}
+
 bool mayExplainAnywhere(const Sheet &, const Finding &, int)
 {
     return true;

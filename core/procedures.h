@@ -30,6 +30,9 @@ struct WrittenOperation
 };
 
 const WrittenOperation *writtenOperation(char sign);
+// The work by the sheet's operation, right (mistake null) or with the
+// mistake, its comma where it goes or where a comma's mistake puts it.
+std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake);
 // Any mistake may put the first wrong digit anywhere: no quick test.
 bool mayExplainAnywhere(const Sheet &sheet, const Finding &finding, int square);
 
@@ -54,5 +57,7 @@ namespace core {
 // digits above, the two numbers, the rule, the result.
 void layOutColumns(Sheet &sheet, bool adding);
 void checkColumns(const ColumnItem &item);
+// Throws for decimal places out of range, or not held as the item says.
+void checkDecimals(const ColumnItem &item);
 int digitAt(const std::vector<int> &digits, std::size_t i);
 } // namespace core

@@ -43,6 +43,19 @@ const Row &Sheet::rowOfSquare(int square) const
     return *rowOf(squares.at(std::size_t(square)).row);
 }
 
+int commaAfter(const Sheet &sheet, const Row &row, int place)
+{
+    const auto at = std::find_if(row.squares.begin(), row.squares.end(),
+        [&](int i) { return sheet.squares[std::size_t(i)].place == place; });
+    if (at == row.squares.end())
+        return -1;
+    const Square &digit = sheet.squares[std::size_t(*at)];
+    for (const int i : row.commas)
+        if (sheet.squares[std::size_t(i)].column == digit.column)
+            return i;
+    return -1;
+}
+
 Writing rightWritingOf(const Sheet &sheet)
 {
     Writing w;
@@ -57,7 +70,8 @@ std::vector<std::vector<int>> writingOrder(const Sheet &sheet)
     // quotient digit, its product, its remainder, the digit brought down.
     std::vector<int> order;
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
-        if (sheet.squares[i].ink == Ink::Answer && !sheet.squares[i].dash && !sheet.squares[i].spare)
+        if (sheet.squares[i].ink == Ink::Answer && !sheet.squares[i].dash && !sheet.squares[i].spare
+            && !sheet.squares[i].comma)
             order.push_back(int(i));
     const auto positionInRow = [&](int square) {
         const Row &row = sheet.rowOfSquare(square);

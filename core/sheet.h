@@ -24,8 +24,10 @@ enum class Ink {
     Small, // the child's if they like: carries and the changed digits of a borrow
 };
 
-// What a square holds: a digit (10 to 19 in a wide one), or nothing.
+// What a square holds: a digit (10 to 19 in a wide one), a comma in a
+// comma's place, or nothing.
 using Digit = std::optional<int>;
+inline constexpr int kComma = -1;
 // What stands in each square of a sheet, in the sheet's order.
 using Writing = std::vector<Digit>;
 
@@ -66,6 +68,10 @@ struct Square
     bool spare = false;
     bool zeroIsBlank = false; // a 0 written here says what the empty square says
     int crosses = -1; // the printed square it crosses out once written in
+    // A comma's place: on the right edge of the square at its line and
+    // column, holding kComma or nothing; in its row's commas, not squares.
+    bool comma = false;
+    bool filler = false; // a printed 0 that completes a number's decimal places
     Step step;
 };
 
@@ -104,6 +110,7 @@ struct Row
     // the others may be done in the head.
     bool required = false;
     std::vector<int> squares; // in the order written
+    std::vector<int> commas; // the places a comma can go between its squares
 };
 
 // A rule of the sheet on the edges of squares: across from (line, column)
@@ -136,6 +143,13 @@ struct Sheet
     int lines = 0;
     int columns = 0;
     std::vector<int> heads; // per column, the place named above it; -1 none
+    // The decimal places of the columns of a sum or a difference: a
+    // square's place p is worth 10 to the p - point (see powerOf).
+    int point = 0;
+    // The row the child writes a comma in, and the decimal places its
+    // number has when right; none when the numbers are whole.
+    std::string pointRow;
+    int pointPlaces = 0;
     int headsLine = 0;
     std::vector<Square> squares;
     std::vector<Row> rows; // in the order written
@@ -156,7 +170,12 @@ struct Sheet
     int nth(const std::string &row, int n) const;
     const Row *rowOf(const std::string &key) const;
     const Row &rowOfSquare(int square) const;
+    // The power of ten a place stands for: 0 the units, -1 the tenths.
+    int powerOf(int place) const { return place - point; }
 };
+
+// The comma's place on the right edge of a row's square of a place; -1 none.
+int commaAfter(const Sheet &sheet, const Row &row, int place);
 
 // What each square holds when the work is right; printed squares empty.
 Writing rightWritingOf(const Sheet &sheet);

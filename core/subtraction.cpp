@@ -44,6 +44,7 @@ struct Way
     bool equalBorrows = false; // 5 - 5 borrows too
     bool quitAtBlank = false; // stops where the subtrahend has no digit
     bool oneOffBlank = false; // takes 1 off a digit with none under it
+    bool fillersCopied = false; // under a missing decimal place, the digit copied
 };
 
 struct Subtracted
@@ -90,10 +91,16 @@ std::optional<Subtracted> subtract(const ColumnItem &item, const Way &way)
     Subtracted s;
     s.top = digitsOf(item.first);
     const std::vector<int> under = digitsOf(item.second);
+    // The places the minuend lacks, completed with zeros.
+    const std::size_t fillers = std::size_t(columnDecimals(item) - item.decimals[0]);
     s.above.assign(s.top.size(), -1);
     for (std::size_t i = 0; i < s.top.size(); ++i) {
         const bool blank = i >= under.size();
         const int top = s.top[i], low = digitAt(under, i);
+        if (way.fillersCopied && i < fillers) {
+            s.result.push_back(low);
+            continue;
+        }
         if (blank && way.quitAtBlank)
             break;
         if (blank && way.oneOffBlank) {
@@ -174,6 +181,9 @@ std::optional<Way> wayOf(const Finding *mistake)
         break;
     case Mistake::OneOffBlank:
         way.oneOffBlank = true;
+        break;
+    case Mistake::FillerCopied:
+        way.fillersCopied = true;
         break;
     default:
         return std::nullopt;

@@ -19,7 +19,7 @@ int SheetTyping::start() const
 bool SheetTyping::moveTo(int square)
 {
     if (square < 0 || square >= int(sheet_.squares.size())
-        || sheet_.squares[std::size_t(square)].ink == Ink::Printed)
+        || sheet_.squares[std::size_t(square)].ink == Ink::Printed || sheet_.squares[std::size_t(square)].comma)
         return false;
     cursor_ = square;
     return true;
@@ -46,12 +46,37 @@ void SheetTyping::write(int digit)
         moveTo(nearest(cursor_, -1, 0));
 }
 
+bool SheetTyping::writeComma()
+{
+    const int at = cursor_ < 0 ? -1 : commaBeside(cursor_);
+    if (at < 0)
+        return false;
+    Digit &comma = writing_[std::size_t(at)];
+    comma = comma ? std::nullopt : Digit(kComma);
+    return true;
+}
+
+int SheetTyping::commaBeside(int square) const
+{
+    const Square &s = sheet_.squares[std::size_t(square)];
+    const Row &row = sheet_.rowOfSquare(square);
+    const int column = row.fromUnits ? s.column : s.column - 1;
+    for (const int i : row.commas)
+        if (sheet_.squares[std::size_t(i)].column == column)
+            return i;
+    return -1;
+}
+
 bool SheetTyping::press(Key key)
 {
     if (cursor_ < 0)
         return false;
     switch (key) {
     case Key::Erase:
+        // An empty square's comma goes with the next erase.
+        if (const int comma = commaBeside(cursor_);
+            !writing_[std::size_t(cursor_)] && comma >= 0 && writing_[std::size_t(comma)])
+            writing_[std::size_t(comma)] = std::nullopt;
         writing_[std::size_t(cursor_)] = std::nullopt;
         return true;
     case Key::Left:
@@ -97,7 +122,7 @@ int SheetTyping::nearest(int square, int across, int down) const
     int best = -1, distance = 0;
     for (std::size_t i = 0; i < sheet_.squares.size(); ++i) {
         const Square &s = sheet_.squares[i];
-        if (s.ink == Ink::Printed || int(i) == square)
+        if (s.ink == Ink::Printed || s.comma || int(i) == square)
             continue;
         const int d = across != 0 ? (s.line == from.line ? (s.column - from.column) * across : -1)
                                   : (s.column == from.column ? (s.line - from.line) * down : -1);

@@ -4,7 +4,8 @@
 // Writing on a sheet as on paper, with no window: the cursor in one of the
 // child's squares, a digit written there and the cursor on to the next
 // square in the order of writing (a new line at the end of a number), a
-// digit erased, the cursor moved by the arrows. Only digits are written;
+// digit erased, the cursor moved by the arrows. Only digits and a
+// number's comma are written;
 // the window turns its keys, keypad, input method and pastes into these.
 
 #include "sheet.h"
@@ -38,6 +39,11 @@ public:
     // A digit written at the cursor. In a square for a borrowed ten, a 1
     // there takes a second digit.
     void write(int digit);
+    // A comma at the cursor, as on paper where the number is being
+    // written: after the cursor's square in a number written from the
+    // units, before it in a quotient; written again, it goes. False where
+    // no comma can go.
+    bool writeComma();
     // A key at the cursor; false where it leads nowhere (a new line after
     // the last number: on to the buttons).
     bool press(Key key);
@@ -48,6 +54,7 @@ private:
     int nextAfter(int square) const;
     int nextRun(int square) const;
     int nearest(int square, int across, int down) const;
+    int commaBeside(int square) const;
 
     const Sheet &sheet_;
     std::vector<std::vector<int>> runs_;

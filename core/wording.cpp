@@ -84,22 +84,41 @@ std::string capitalised(std::string_view text)
 }
 } // namespace
 
-std::string_view placeName(std::size_t place)
+namespace {
+// From the millesimi to the decine di milioni: a result has at most
+// eight digits, three of them after the comma.
+constexpr int kLowestPower = -kMostDecimals;
+constexpr std::array<std::string_view, 11> kPlaceNames{"millesimi", "centesimi", "decimi", "unit\u00e0",
+    "decine", "centinaia", "migliaia", "decine di migliaia", "centinaia di migliaia", "milioni",
+    "decine di milioni"};
+constexpr std::array<std::string_view, 11> kPlaceHeads{
+    "m", "c", "d", "u", "da", "h", "k", "da k", "h k", "M", "da M"};
+
+bool masculine(int power)
 {
-    static constexpr std::array<std::string_view, 8> names{"unit\u00e0", "decine", "centinaia", "migliaia",
-        "decine di migliaia", "centinaia di migliaia", "milioni", "decine di milioni"};
-    return names.at(place); // a result has at most eight digits
+    return power < 0 || power == 6;
+}
+} // namespace
+
+std::string_view placeName(int power)
+{
+    return kPlaceNames.at(std::size_t(power - kLowestPower));
 }
 
-std::string_view placeHead(int place)
+std::string_view placeHead(int power)
 {
-    static constexpr std::array<std::string_view, 8> heads{"u", "da", "h", "k", "da k", "h k", "M", "da M"};
-    return place >= 0 && place < int(heads.size()) ? heads[std::size_t(place)] : std::string_view();
+    const int at = power - kLowestPower;
+    return at >= 0 && at < int(kPlaceHeads.size()) ? kPlaceHeads[std::size_t(at)] : std::string_view();
 }
 
-std::string placePhrase(std::size_t place)
+std::string placePhrase(int power)
 {
-    return std::string(place == 6 ? "i " : "le ") + std::string(placeName(place));
+    return std::string(masculine(power) ? "i " : "le ") + std::string(placeName(power));
+}
+
+std::string_view commaName()
+{
+    return "virgola";
 }
 
 std::string squareName(RowKind kind, int number, int place, int position)
@@ -110,7 +129,7 @@ std::string squareName(RowKind kind, int number, int place, int position)
         row += " " + std::to_string(number);
     if (position >= 0)
         return row + ", " + ordinal(position + 1, true) + " cifra";
-    return row + ", " + std::string(placeName(std::size_t(std::max(place, 0))));
+    return row + ", " + std::string(placeName(place));
 }
 
 std::string rowCaption(RowKind kind, int number)
@@ -138,12 +157,15 @@ Where whereOf(const Sheet &sheet, int square)
 {
     const Square &s = sheet.squares.at(std::size_t(square));
     const Row &row = sheet.rowOfSquare(square);
-    const std::string place(s.place >= 0 ? placeName(std::size_t(s.place)) : std::string_view());
-    const std::string article = s.place == 6 ? "i" : "le";
+    const int power = sheet.powerOf(s.place);
+    const std::string place(s.place >= 0 ? placeName(power) : std::string_view());
+    const std::string article = masculine(power) ? "i" : "le";
+    if (s.comma)
+        return {"il", numberedNoun(row.kind, row.number)};
     if (s.ink == Ink::Small)
         return {"il",
             std::string(wordsOf(row.kind).numbered ? "riporto del " : "") + numberedNoun(row.kind, row.number)
-                + " sopra " + placePhrase(std::size_t(s.place))};
+                + " sopra " + placePhrase(power)};
     switch (row.kind) {
     case RowKind::Result: {
         const bool ofMany = sheet.item.sign == 'x' && sheet.item.second > 9;
@@ -186,6 +208,16 @@ std::string_view digitMissing()
     return "qui manca una cifra.";
 }
 
+std::string_view commaMissing()
+{
+    return "qui manca la virgola.";
+}
+
+std::string_view commaMisplaced()
+{
+    return "la virgola non \u00e8 al posto giusto.";
+}
+
 std::string_view numberMissing()
 {
     return "qui non hai ancora scritto il numero.";
@@ -212,10 +244,10 @@ std::string startsIn(const Where &where)
 
 std::string lineOf(const ColumnItem &item)
 {
-    const std::vector<std::uint32_t> numbers = operandsOf(item);
-    std::string line = std::to_string(numbers.front());
-    for (std::size_t k = 1; k < numbers.size(); ++k)
-        line += std::string(" ") + item.sign + " " + std::to_string(numbers[k]);
+    const std::size_t n = operandsOf(item).size();
+    std::string line = numberText(writtenNumber(item, 0));
+    for (std::size_t k = 1; k < n; ++k)
+        line += std::string(" ") + item.sign + " " + numberText(writtenNumber(item, k));
     return line;
 }
 
@@ -245,6 +277,8 @@ std::string_view itemError(ItemError error)
         return "nel quaderno il risultato di una moltiplicazione ha al massimo 7 cifre";
     case ItemError::TooManyAddends:
         return "nel quaderno un'addizione ha al massimo 4 numeri";
+    case ItemError::TooManyDecimals:
+        return "nel quaderno i numeri hanno al massimo 3 cifre dopo la virgola";
     case ItemError::DivisionByZero:
         return "non si pu\u00f2 dividere per 0";
     case ItemError::DivisorTooLong:
@@ -256,7 +290,7 @@ std::string_view itemError(ItemError error)
 std::string unreadableItem(std::string_view text)
 {
     return "l'esercizio \u00ab" + std::string(text)
-        + "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45 oppure 412:4";
+        + "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45, 412:4 oppure 12,5+3,75";
 }
 
 std::string linkNotWorked(std::string_view text, std::string_view error)

@@ -16,12 +16,17 @@
 
 namespace core {
 
-// A place's name: "unità", "decine", ... "decine di milioni" (0 to 7).
-std::string_view placeName(std::size_t place);
-// A place's head above its column: "u", "da", "h", "k"...; empty for none.
-std::string_view placeHead(int place);
-// The place with its article, as a sentence says it: "le decine", "i milioni".
-std::string placePhrase(std::size_t place);
+// A place by its power of ten: "millesimi", "centesimi", "decimi",
+// "unità", "decine", ... "decine di milioni" (-3 to 7).
+std::string_view placeName(int power);
+// A place's head above its column: "m", "c", "d", "u", "da", "h", "k"...;
+// empty for none.
+std::string_view placeHead(int power);
+// The place with its article, as a sentence says it: "le decine", "i
+// milioni", "i decimi".
+std::string placePhrase(int power);
+// A comma's place as a screen reader says it, and what it holds.
+std::string_view commaName();
 
 // A square's name as a screen reader says it: its row's and its place's
 // ("prodotto parziale 1, decine"), or its position ("quoziente, prima cifra").
@@ -47,6 +52,8 @@ std::string within(const Where &where); // "nelle decine"
 std::string_view checkAgain(); // "ricontrolla questa cifra."
 std::string_view digitMissing(); // "qui manca una cifra."
 std::string_view numberMissing(); // a row not begun
+std::string_view commaMissing(); // the digits right, the comma not written
+std::string_view commaMisplaced(); // a comma where none goes
 // More than one mistake writes what the child wrote.
 std::string_view twoWays();
 // VAI with nothing written: where to begin.
@@ -70,6 +77,7 @@ enum class ItemError {
     DivisionByZero,
     DivisorTooLong,
     TooManyAddends,
+    TooManyDecimals,
 };
 std::string_view itemError(ItemError error);
 std::string unreadableItem(std::string_view text);
