@@ -22,16 +22,26 @@ const std::vector<ClassRange> kRanges{
     {3, '+', 10, 999, 10, 999, 9'999, Shows::Carry, 0, 3},
     {4, '+', 100, 9'999, 10, 9'999, 99'999, Shows::Carry, 0, 4},
     {5, '+', 1'000, 999'999, 100, 999'999, 9'999'999, Shows::Carry, 0, 4},
+    {3, '+', 10, 9'999, 10, 9'999, 9'999, Shows::Carry, 0, 2, 1},
+    {4, '+', 100, 99'999, 10, 99'999, 99'999, Shows::Carry, 0, 2, 2},
+    {4, '+', 1'000, 999'999, 100, 999'999, 999'999, Shows::Carry, 0, 2, 3},
+    {5, '+', 100, 999'999, 10, 99'999, 9'999'999, Shows::Carry, 0, 4, 2},
     {1, '-', 10, 99, 1, 99, 99, Shows::NoBorrow, 0},
     {2, '-', 10, 999, 1, 999, 999, Shows::BorrowNotAcrossZero, 0},
     {3, '-', 100, 9'999, 10, 9'999, 9'999, Shows::Borrow, 3},
     {4, '-', 1'000, 99'999, 100, 99'999, 99'999, Shows::Borrow, 3},
     {5, '-', 100'000, 9'999'999, 10'000, 9'999'999, 9'999'999, Shows::Borrow, 3},
+    {3, '-', 10, 9'999, 10, 9'999, 9'999, Shows::Borrow, 3, 2, 1},
+    {4, '-', 100, 99'999, 10, 99'999, 99'999, Shows::Borrow, 3, 2, 2},
+    {4, '-', 1'000, 999'999, 100, 999'999, 999'999, Shows::Borrow, 3, 2, 3},
+    {5, '-', 1'000, 9'999'999, 100, 9'999'999, 9'999'999, Shows::Borrow, 3, 2, 3},
     {2, 'x', 10, 99, 2, 9, 999, Shows::AnyProduct, 0},
     {3, 'x', 100, 999, 2, 9, 9'999, Shows::AnyProduct, 0},
     {3, 'x', 10, 99, 10, 99, 9'999, Shows::AnyProduct, 0},
     {4, 'x', 100, 9'999, 10, 99, 999'999, Shows::AnyProduct, 0},
     {5, 'x', 1'000, 99'999, 100, 999, kLargestColumnOperand, Shows::AnyProduct, 0},
+    {4, 'x', 10, 9'999, 2, 9, 99'999, Shows::AnyProduct, 0, 2, 2},
+    {5, 'x', 10, 9'999, 10, 99, 999'999, Shows::AnyProduct, 0, 2, 2, 2},
     {2, ':', 10, 99, 2, 9, 0, Shows::QuotientWithoutInnerZero, 0},
     {3, ':', 100, 9'999, 2, 9, 0, Shows::AnyQuotient, 3},
     {4, ':', 100, 9'999, 10, 99, 0, Shows::QuotientAtLeastOne, 3},
@@ -129,8 +139,22 @@ bool shows(const ClassRange &r, const ColumnItem &item)
     return false;
 }
 
+bool decimalsKeepTo(const ClassRange &r, const ColumnItem &item)
+{
+    const std::size_t n = operandsOf(item).size();
+    for (std::size_t k = n; k < item.decimals.size(); ++k)
+        if (item.decimals[k] != 0)
+            return false;
+    if (r.sign == '+' || r.sign == '-')
+        return columnDecimals(item) == r.decimals;
+    const auto within = [](int d, int most) { return most == 0 ? d == 0 : d >= 1 && d <= most; };
+    return within(item.decimals[0], r.decimals) && within(item.decimals[1], r.secondDecimals);
+}
+
 bool keepsTo(const ClassRange &r, const ColumnItem &item)
 {
+    if (!decimalsKeepTo(r, item))
+        return false;
     if (item.sign != r.sign || item.first < r.firstLow || item.first > r.firstHigh
         || item.second < r.secondLow || item.second > r.secondHigh)
         return false;
@@ -148,6 +172,24 @@ bool keepsTo(const ClassRange &r, const ColumnItem &item)
     return shows(r, item);
 }
 
+// A sum's or a difference's numbers given decimal places: one at least
+// with the columns' places, the others with fewer ending in the zeros the
+// columns complete them with.
+ColumnItem withDecimals(const ClassRange &r, ColumnItem item, std::mt19937 &random)
+{
+    if (r.decimals == 0)
+        return item;
+    const std::size_t n = operandsOf(item).size(), full = random() % n;
+    for (std::size_t k = 0; k < n; ++k) {
+        const int own = k == full ? r.decimals : int(between(random, 0, std::uint32_t(r.decimals)));
+        item.decimals[k] = own;
+        std::uint32_t &held = k == 0 ? item.first : k == 1 ? item.second : item.further[k - 2];
+        const std::uint32_t unit = powerOfTen(r.decimals - own);
+        held -= held % unit;
+    }
+    return item;
+}
+
 ColumnItem draw(const ClassRange &r, std::mt19937 &random)
 {
     const bool zero = r.zeroEvery > 0 && random() % std::uint32_t(r.zeroEvery) == 0;
@@ -157,6 +199,11 @@ ColumnItem draw(const ClassRange &r, std::mt19937 &random)
         if (zero)
             q = withZeroInside(q, random, false);
         return {':', q * d + between(random, 0, d - 1), d};
+    }
+    if (r.sign == 'x' && r.decimals > 0) {
+        const auto places = [&](int most) { return most == 0 ? 0 : int(between(random, 1, std::uint32_t(most))); };
+        return {'x', between(random, r.firstLow, r.firstHigh), between(random, r.secondLow, r.secondHigh), {},
+            {places(r.decimals), places(r.secondDecimals)}};
     }
     std::uint32_t first = between(random, r.firstLow, r.firstHigh);
     if (zero)
@@ -180,7 +227,7 @@ ColumnItem draw(const ClassRange &r, std::mt19937 &random)
         else
             item.further.push_back(n);
     }
-    return item;
+    return withDecimals(r, item, random);
 }
 } // namespace
 
@@ -227,6 +274,11 @@ std::optional<std::vector<std::vector<Digit>>> answerOf(const Sheet &sheet, cons
                 if (w.silent[std::size_t(i)])
                     return std::nullopt;
             answer.push_back(readRow(sheet, row, w.writing).digits);
+            // Where its comma is: 1625 is another answer than 16,25.
+            std::vector<Digit> commas;
+            for (const int i : row.commas)
+                commas.push_back(w.writing[std::size_t(i)]);
+            answer.push_back(commas);
         }
     return answer;
 }

@@ -40,6 +40,11 @@ struct ClassRange
     int zeroEvery;
     // A sum's addends: the first and as many as this in the second's range.
     std::size_t addends = 2;
+    // Decimal numbers. A sum's or a difference's: the columns' places, one
+    // number at least with as many, the ranges on the numbers held comma
+    // under comma. A product's: each factor's places, from 1 to these.
+    int decimals = 0;
+    int secondDecimals = 0;
 };
 
 const std::vector<ClassRange> &classRanges();

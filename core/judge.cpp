@@ -154,8 +154,9 @@ int firstWrong(const Sheet &sheet, const Writing &child, const Writing &right, c
 
 // Whether the child's writing is what the mistake writes: every row the
 // child wrote reads the same, every small square written holds the same,
-// and so does the square judged wrong.
-bool fits(const Sheet &sheet, const Writing &child, const Written &buggy, int wrong)
+// and so does the square judged wrong; the commas too for a mistake of
+// the comma (a wrong digit is found before the comma is written).
+bool fits(const Sheet &sheet, const Writing &child, const Written &buggy, int wrong, bool commas)
 {
     if (counted(sheet, child, wrong) != counted(sheet, buggy.writing, wrong))
         return false;
@@ -178,7 +179,7 @@ bool fits(const Sheet &sheet, const Writing &child, const Written &buggy, int wr
             return false;
         }
         for (const int i : row.commas)
-            if (!buggy.silent[std::size_t(i)] && child[std::size_t(i)] != buggy.writing[std::size_t(i)])
+            if (commas && !buggy.silent[std::size_t(i)] && child[std::size_t(i)] != buggy.writing[std::size_t(i)])
                 return false;
     }
     return true;
@@ -225,7 +226,7 @@ void findCandidates(const Sheet &sheet, const Writing &child, const Writing &rig
             continue;
         const std::optional<Written> buggy = writeWork(sheet, &f);
         if (buggy && !buggy->silent[std::size_t(j.square)] && changesADigit(sheet, *buggy, right)
-            && fits(sheet, child, *buggy, j.square))
+            && fits(sheet, child, *buggy, j.square, placesTheComma(rowOf(f.mistake).applies)))
             j.candidates.push_back(f);
     }
     // A slip of the tables is named only where no procedure explains the

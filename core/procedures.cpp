@@ -17,8 +17,11 @@ std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake)
 {
     const WrittenOperation *op = writtenOperation(sheet.item.sign);
     const bool commaOnly = mistake && placesTheComma(rowOf(mistake->mistake).applies);
-    std::optional<Written> w = op->write(sheet, commaOnly ? nullptr : mistake);
+    const char sign = mistake ? rowOf(mistake->mistake).sign : ' ';
     const Row *row = sheet.rowOf(sheet.pointRow);
+    if ((sign != ' ' && sign != sheet.item.sign) || (commaOnly && !row))
+        return std::nullopt;
+    std::optional<Written> w = op->write(sheet, commaOnly ? nullptr : mistake);
     if (!w || !row)
         return w;
     const bool silent = std::all_of(
@@ -37,7 +40,8 @@ std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake)
     w->writing[std::size_t(at)] = kComma;
     // "0,75": a number below 1 is written with its 0.
     for (int p = 0; p <= places; ++p)
-        if (const int i = sheet.find(sheet.pointRow, p); i >= 0 && !w->writing[std::size_t(i)])
+        if (const int i = sheet.find(sheet.pointRow, p);
+            i >= 0 && !w->writing[std::size_t(i)] && !w->silent[std::size_t(i)])
             w->writing[std::size_t(i)] = 0;
     return w;
 }

@@ -2,6 +2,8 @@
 #include "proof.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
 namespace core {
@@ -10,19 +12,24 @@ std::vector<ProofStep> proofsOf(const ColumnItem &item)
 {
     switch (item.sign) {
     case '+': {
+        // The result has the columns' decimal places.
+        const int places = columnDecimals(item);
         if (item.further.empty())
-            return {{{'-', item.first + item.second, item.second}, false}};
+            return {{{'-', item.first + item.second, item.second, {}, {places, item.decimals[1]}}, false}};
         // Many addends: added again from the last, the sum must be the same.
         std::vector<std::uint32_t> numbers = operandsOf(item);
         std::reverse(numbers.begin(), numbers.end());
-        return {{{'+', numbers[0], numbers[1], {numbers.begin() + 2, numbers.end()}}, false}};
+        std::array<int, kMostAddends> decimals = item.decimals;
+        std::reverse(decimals.begin(), decimals.begin() + std::ptrdiff_t(numbers.size()));
+        return {{{'+', numbers[0], numbers[1], {numbers.begin() + 2, numbers.end()}, decimals}, false}};
     }
     case '-':
-        return {{{'+', item.first - item.second, item.second}, false}};
+        return {{{'+', item.first - item.second, item.second, {}, {columnDecimals(item), item.decimals[1]}},
+            false}};
     case 'x': {
         std::vector<ProofStep> steps;
         if (item.first <= kLargestMultiplier)
-            steps.push_back({{'x', item.second, item.first}, false});
+            steps.push_back({{'x', item.second, item.first, {}, {item.decimals[1], item.decimals[0]}}, false});
         steps.push_back({item, true});
         return steps;
     }

@@ -255,7 +255,7 @@ std::string proofTitle(char exerciseSign, const ColumnItem &step, bool nines)
 {
     if (nines)
         return "La prova del nove: " + lineOf(step) + " = "
-            + std::to_string(std::uint64_t(step.first) * step.second);
+            + numberText({step.first * step.second, resultDecimals(step)});
     const char *of = exerciseSign == '+' ? "La prova dell'addizione: "
         : exerciseSign == '-'            ? "La prova della sottrazione: "
         : exerciseSign == 'x'            ? "La prova della moltiplicazione: "

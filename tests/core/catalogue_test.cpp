@@ -127,6 +127,16 @@ const Answer kAnswers[] = {
     {Mistake::DivisionFact, "412:4",
         {{"quotient", "103"}, {"remainder1", "01"}, {"remainder2", "12"}, {"remainder", "1"}},
         "resto, unit\u00e0", true},
+    // Decimal numbers: comma under comma, the zeros that complete the places
+    // printed grey; a product's comma counted from the right.
+    {Mistake::CommaForgotten, "12,5+3,75", {{"result", "1625"}}, "virgola", true},
+    {Mistake::CommaForgotten, "2,5x1,5", {{"result", "375"}}, "virgola", true},
+    {Mistake::FillerCopied, "50-2,35", {{"result", "48,35"}}, "risultato, decimi", true},
+    // Under a 0 that is printed grey, copying the digit is also 0 - 5 taken as 5.
+    {Mistake::FillerCopied, "5-2,35", {{"result", "3,35"}}, "risultato, decimi", false},
+    {Mistake::ProductCommaAsInSum, "2,5x1,5", {{"result", "37,5"}}, "virgola", true},
+    {Mistake::OneFactorsDecimals, "3,25x1,4", {{"result", "45,50"}}, "virgola", true},
+    {Mistake::OneFactorsDecimals, "3,25x1,4", {{"result", "455,0"}}, "virgola", true},
 };
 
 class SourcedAnswer : public testing::TestWithParam<Answer>

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <random>
 #include <set>
@@ -77,6 +79,7 @@ TEST_P(ClassItems, KeepToTheTable)
     std::mt19937 random{std::uint32_t(c)};
     bool sawZeroBorrow = false, sawZeroQuotient = false;
     std::set<std::size_t> addendCounts;
+    std::set<int> sumPlaces, differencePlaces, factorPlaces;
     for (int i = 0; i < 1500; ++i) {
         const ColumnItem sum = core::makeItem(c, '+', random);
         const ColumnItem difference = core::makeItem(c, '-', random);
@@ -89,10 +92,18 @@ TEST_P(ClassItems, KeepToTheTable)
         const std::vector<std::uint32_t> addends = core::operandsOf(sum);
         EXPECT_EQ(carries(addends), c > 1) << core::itemText(sum);
         EXPECT_LE(addends.size(), c == 1 ? 2u : c <= 3 ? 3u : 4u) << core::itemText(sum);
+        // Held comma under comma: the total's whole part keeps to the class.
         std::uint64_t total = 0;
         for (const std::uint32_t n : addends)
             total += n;
+        const int places = *std::max_element(sum.decimals.begin(), sum.decimals.end());
+        for (int p = 0; p < places; ++p)
+            total /= 10;
         EXPECT_LE(total, c == 5 ? 99'999'999u : c == 4 ? 99'999u : c == 3 ? 9'999u : c == 2 ? 999u : 99u);
+        sumPlaces.insert(places);
+        differencePlaces.insert(*std::max_element(difference.decimals.begin(), difference.decimals.end()));
+        factorPlaces.insert(product.decimals[0] * 10 + product.decimals[1]);
+        EXPECT_EQ(division.decimals, (std::array<int, 4>{})) << core::itemText(division);
         addendCounts.insert(addends.size());
         EXPECT_EQ(borrows(difference.first, difference.second), c > 1) << core::itemText(difference);
         const bool acrossZero = borrowsAcrossZero(difference.first, difference.second);
@@ -103,7 +114,10 @@ TEST_P(ClassItems, KeepToTheTable)
         sawZeroQuotient = sawZeroQuotient || zeroInsideQuotient(division);
         // Class 1 does not multiply or divide yet: it gets class 2's.
         const int table = std::max(c, 2);
-        EXPECT_GE(product.second, table >= 5 ? 100u : table >= 3 && product.first < 100 ? 10u : 2u);
+        const bool decimalProduct = product.decimals[0] > 0;
+        if (!decimalProduct) {
+            EXPECT_GE(product.second, table >= 5 ? 100u : table >= 3 && product.first < 100 ? 10u : 2u);
+        }
         EXPECT_LE(std::uint64_t(product.first) * product.second, core::kLargestColumnOperand);
         EXPECT_LE(division.second, table >= 4 ? 99u : 9u) << core::itemText(division);
         EXPECT_GE(division.second, table >= 4 ? 10u : 2u) << core::itemText(division);
@@ -114,6 +128,17 @@ TEST_P(ClassItems, KeepToTheTable)
     EXPECT_EQ(addendCounts.count(4), c >= 4 ? 1u : 0u);
     // Quotients with a zero inside come from class 3 on.
     EXPECT_EQ(sawZeroQuotient, c >= 3);
+    // Decimals in sums and differences from class 3 with tenths, class 4 to
+    // the thousandths; a decimal times a whole number in class 4, two
+    // decimal factors in class 5.
+    const std::set<int> columns = c < 3 ? std::set<int>{0} : c == 3 ? std::set<int>{0, 1}
+        : c == 4                                                    ? std::set<int>{0, 2, 3}
+                                                                    : std::set<int>{0, 2, 3};
+    EXPECT_EQ(sumPlaces, c == 5 ? (std::set<int>{0, 2}) : columns);
+    EXPECT_EQ(differencePlaces, c == 5 ? (std::set<int>{0, 3}) : columns);
+    const std::set<int> factors = c < 4 ? std::set<int>{0} : c == 4 ? std::set<int>{0, 10, 20}
+                                                                   : std::set<int>{0, 11, 12, 21, 22};
+    EXPECT_EQ(factorPlaces, factors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ClassItems, testing::Values(1, 2, 3, 4, 5));

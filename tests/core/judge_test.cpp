@@ -230,7 +230,20 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, Judged,
         // "0 _ 0" for 23 x 0: the stray 0, not the right one.
         Work{"23x0", {{"result", "0 0"}}, "risultato, centinaia", {},
             "Guarda le centinaia: ricontrolla questa cifra.",
-            "Guarda le centinaia: ricontrolla questa cifra."}),
+            "Guarda le centinaia: ricontrolla questa cifra."},
+        // Decimals: the digits first, by the columns' places; then the comma.
+        Work{"12,5+3,75", {{"result", "16,24"}}, "risultato, centesimi", {},
+            "Guarda i centesimi: ricontrolla questa cifra.", "Guarda i centesimi: ricontrolla questa cifra."},
+        Work{"12,5+3,75", {{"result", "162,5"}}, "virgola", {},
+            "Guarda il risultato: la virgola non \u00e8 al posto giusto.",
+            "Guarda il risultato: la virgola non \u00e8 al posto giusto."},
+        Work{"12,5+3,5", {{"result", "160"}}, "virgola", {Mistake::CommaForgotten},
+            "Guarda il risultato: forse hai dimenticato la virgola?",
+            "Guarda il risultato: con i numeri decimali anche il risultato ha la virgola."},
+        // The digits wrong and no comma: the digit is marked.
+        Work{"12,5+3,75", {{"result", "1525"}}, "risultato, unit\u00e0", {Mistake::CarryForgotten},
+            "Guarda le unit\u00e0: forse hai dimenticato il riporto?",
+            "Guarda le unit\u00e0: hai dimenticato il riporto."}),
     [](const testing::TestParamInfo<Work> &info) {
         return sheettext::caseName(info.index, info.param.exercise);
     });
@@ -261,6 +274,14 @@ TEST_P(RightWork, IsBravissimo)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightWork,
     testing::Values(Right{"23x45", {{"result", "1035"}}},
+        // Decimals: 16,0 as 16, 0,75 with or without its 0, the zeros of 5,00.
+        Right{"12,5+3,75", {{"result", "16,25"}}}, Right{"12,5+3,5", {{"result", "16 "}}},
+        Right{"12,5+3,5", {{"result", "16,0"}}}, Right{"12,5+3,5", {{"result", "16, "}}},
+        Right{"0,5+0,25", {{"result", "0,75"}}}, Right{"0,5+0,25", {{"result", " ,75"}}},
+        Right{"5-2,35", {{"result", "2,65"}}}, Right{"2,65+2,35", {{"result", "5,00"}}},
+        Right{"2,65+2,35", {{"result", "5  "}}}, Right{"2,5x1,5", {{"result", "3,75"}}},
+        Right{"0,5x0,3", {{"result", "0,15"}}}, Right{"3,25x1,4", {{"result", "4,55 "}}},
+        Right{"3,25x1,4", {{"partial1", "1300"}, {"partial2", "325 "}, {"result", "4,550"}}},
         Right{"23x45", {{"partial2", "92 "}, {"result", "1035"}}},
         Right{"23x45", {{"partial1", "115"}, {"partial2", "920"}, {"result", "1035"}}},
         Right{"412:4", {{"quotient", "103"}, {"remainder", "0"}}},

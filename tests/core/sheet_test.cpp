@@ -245,7 +245,7 @@ TEST_P(Parsed, FromALink)
     EXPECT_EQ(p.error, GetParam().error);
 }
 
-const char *const kUnreadable = "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45 oppure 412:4";
+const char *const kUnreadable = "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45, 412:4 oppure 12,5+3,75";
 
 INSTANTIATE_TEST_SUITE_P(Cases, Parsed,
     testing::Values(Parse{"23x45", "23x45", ""}, Parse{"23*45", "23x45", ""}, Parse{"23X45", "23x45", ""},
@@ -259,6 +259,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, Parsed,
         Parse{"850+107+46", "850+107+46", ""}, Parse{"1+2+3+4", "1+2+3+4", ""},
         Parse{"1+2+3+4+5", "", "nel quaderno un'addizione ha al massimo 4 numeri"},
         Parse{"1+2+30000000", "", "nel quaderno i numeri hanno al massimo 7 cifre"},
+        Parse{"12,5+3,75", "12,5+3,75", ""}, Parse{"12.5+3.75", "12,5+3,75", ""},
+        Parse{"5-2,35", "5-2,35", ""}, Parse{",5+0,25", "0,5+0,25", ""}, Parse{"2,50x1,5", "2,50x1,5", ""},
+        Parse{"1,5+2+0,125+3", "1,5+2+0,125+3", ""},
+        Parse{"1,2345+1", "", "nel quaderno i numeri hanno al massimo 3 cifre dopo la virgola"},
+        // Seven digits in all, the zeros that complete the places too.
+        Parse{"99999,99+1", "99999,99+1", ""},
+        Parse{"999999,9+0,01", "", "nel quaderno i numeri hanno al massimo 7 cifre"},
+        Parse{"3,5-3,75", "",
+            "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
+            "secondo"},
         Parse{"45-72", "",
             "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
             "secondo"}));
@@ -266,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Parsed,
 TEST(Parsed, Unreadable)
 {
     for (const char *text :
-        {"", "4:", "+38", "4a+38", "47%38", "47+-38", "47+38+", "47++38", "4-3-2", "4+3-2"}) {
+        {"", "4:", "+38", "4a+38", "47%38", "47+-38", "47+38+", "47++38", "4-3-2", "4+3-2", "1,+2", "1,2,3+4",
+            ","}) {
         const core::ParsedItem p = core::parseItem(text);
         EXPECT_FALSE(p.item) << text;
         EXPECT_EQ(p.error, "l'esercizio \u00ab" + std::string(text) + kUnreadable);

@@ -104,7 +104,7 @@ inline std::string caseName(std::size_t index, const std::string &exercise)
 {
     std::string name = std::to_string(index) + "_";
     for (const char c : exercise)
-        name += c == '+' ? "plus" : c == '-' ? "minus" : c == ':' ? "div" : std::string(1, c);
+        name += c == '+' ? "plus" : c == '-' ? "minus" : c == ':' ? "div" : c == ',' ? "_" : std::string(1, c);
     return name;
 }
 

@@ -4,6 +4,8 @@
 // unshifted partial product going on leftwards, the arrows, a new line.
 #include "core/typing.h"
 
+#include "core/judge.h"
+
 #include "sheet_text.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,14 @@ using sheettext::item;
 std::string nameAt(const core::Sheet &sheet, int square)
 {
     return square >= 0 ? sheet.squares[std::size_t(square)].name : std::string("none");
+}
+
+int aCommaPlace(const core::Sheet &sheet)
+{
+    for (std::size_t i = 0; i < sheet.squares.size(); ++i)
+        if (sheet.squares[i].comma && sheet.squares[i].ink == core::Ink::Answer)
+            return int(i);
+    return -1;
 }
 
 TEST(Typing, FromTheUnitsLeftwards)
@@ -36,6 +46,39 @@ TEST(Typing, FromTheUnitsLeftwards)
     t.clear();
     EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), "   ");
     EXPECT_EQ(t.cursor(), t.start());
+}
+
+// The comma goes where the number is being written: after the square the
+// cursor is in, from the units; typed again, it goes; never on a square
+// of its own, so the digits keep their columns.
+TEST(Typing, TheCommaWhereTheNumberIsWritten)
+{
+    const core::Sheet sheet = core::sheetOf(item("12,5+3,75"));
+    SheetTyping t(sheet);
+    t.write(5);
+    t.write(2);
+    EXPECT_EQ(nameAt(sheet, t.cursor()), "risultato, unit\u00e0");
+    EXPECT_TRUE(t.writeComma());
+    EXPECT_EQ(nameAt(sheet, t.cursor()), "risultato, unit\u00e0");
+    t.write(6);
+    t.write(1);
+    EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), " 16,25");
+    EXPECT_TRUE(core::judge(sheet, t.writing()).right);
+    ASSERT_TRUE(t.moveTo(sheet.find("result", 2)));
+    EXPECT_TRUE(t.writeComma());
+    EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), " 1625");
+    // Erasing an empty square's comma: the digit first, then the comma.
+    EXPECT_TRUE(t.writeComma());
+    t.press(Key::Erase);
+    EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), " 1 ,25");
+    t.press(Key::Erase);
+    EXPECT_EQ(sheettext::rowText(sheet, "result", t.writing()), " 1 25");
+    // No comma between the carries, nor after a number's last square.
+    ASSERT_TRUE(t.moveTo(sheet.find("above", 2)));
+    EXPECT_FALSE(t.writeComma());
+    ASSERT_TRUE(t.moveTo(sheet.find("result", 0)));
+    EXPECT_FALSE(t.writeComma());
+    EXPECT_FALSE(t.moveTo(aCommaPlace(sheet)));
 }
 
 TEST(Typing, ABorrowedTenTakesTwoDigits)

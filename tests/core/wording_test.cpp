@@ -89,9 +89,14 @@ TEST(Wording, HeadsAndPlaces)
     EXPECT_EQ(core::placeHead(0), "u");
     EXPECT_EQ(core::placeHead(7), "da M");
     EXPECT_EQ(core::placeHead(8), "");
-    EXPECT_EQ(core::placeHead(-1), "");
+    EXPECT_EQ(core::placeHead(-1), "d");
+    EXPECT_EQ(core::placeHead(-3), "m");
+    EXPECT_EQ(core::placeHead(-4), "");
     EXPECT_EQ(core::placeName(7), "decine di milioni");
+    EXPECT_EQ(core::placeName(-2), "centesimi");
     EXPECT_EQ(core::placePhrase(6), "i milioni");
+    EXPECT_EQ(core::placePhrase(-1), "i decimi");
+    EXPECT_EQ(core::placePhrase(1), "le decine");
 }
 
 // A mistake is a way of doing its own operation: another's writes nothing.
@@ -100,7 +105,7 @@ TEST(Wording, MistakesKeepToTheirOperation)
     for (const char *exercise : {"47+38", "72-45", "27x3", "17:5"}) {
         const core::Sheet sheet = core::sheetOf(item(exercise));
         for (const core::MistakeRow &row : core::catalogue())
-            if (row.sign != sheet.item.sign) {
+            if (row.sign != sheet.item.sign && row.sign != ' ') {
                 core::Finding f{row.mistake, 0};
                 EXPECT_FALSE(core::workWith(sheet, f)) << exercise << " " << row.name;
             }

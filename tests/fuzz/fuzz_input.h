@@ -50,32 +50,55 @@ inline core::ColumnItem anyItem(Bytes &in)
     const std::uint32_t kind = in.next() % 4;
     std::uint32_t a = in.next() % (core::kLargestColumnOperand + 1);
     std::uint32_t b = in.next() % (core::kLargestColumnOperand + 1);
+    // Decimal places: a sum's and a difference's numbers held comma under
+    // comma, each with its own places up to the columns'.
+    const int columns = int(in.next() % (core::kMostDecimals + 1));
+    const auto places = [&](std::uint32_t &held) {
+        const int own = int(in.next() % std::uint32_t(columns + 1));
+        held -= held % core::powerOfTen(columns - own);
+        return own;
+    };
     switch (kind) {
     case 0: {
         // Up to four numbers added.
         core::ColumnItem sum{'+', a, b};
         for (std::uint32_t more = in.next() % 3; more > 0; --more)
             sum.further.push_back(in.next() % (core::kLargestColumnOperand + 1));
+        std::vector<std::uint32_t *> held{&sum.first, &sum.second};
+        for (std::uint32_t &n : sum.further)
+            held.push_back(&n);
+        for (std::size_t k = 0; k < held.size(); ++k)
+            sum.decimals[k] = places(*held[k]);
         return sum;
     }
-    case 1:
-        return {'-', std::max(a, b), std::min(a, b)};
-    case 2:
+    case 1: {
+        core::ColumnItem difference{'-', std::max(a, b), std::min(a, b)};
+        difference.decimals[0] = places(difference.first);
+        difference.decimals[1] = places(difference.second);
+        if (difference.first < difference.second)
+            std::swap(difference.decimals[0], difference.decimals[1]), std::swap(difference.first, difference.second);
+        return difference;
+    }
+    case 2: {
         b %= core::kLargestMultiplier + 1;
-        return {'x', a % (core::kLargestColumnOperand / std::max<std::uint32_t>(b, 1) + 1), b};
+        core::ColumnItem product{'x', a % (core::kLargestColumnOperand / std::max<std::uint32_t>(b, 1) + 1), b};
+        product.decimals[0] = int(in.next() % (core::kMostDecimals + 1));
+        product.decimals[1] = int(in.next() % (core::kMostDecimals + 1));
+        return product;
+    }
     default:
         return {':', a, 1 + b % core::kLargestDivisor};
     }
 }
 
-// The number a row reads from the left, its empty squares skipped; none
-// when it has no digit.
+// The number a row's digits read from the left, its empty squares and its
+// comma skipped; none when it has no digit.
 inline std::optional<std::uint64_t> rowValue(
     const core::Sheet &sheet, const core::Writing &w, const std::string &row)
 {
     std::vector<std::pair<int, std::size_t>> squares;
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
-        if (sheet.squares[i].row == row)
+        if (sheet.squares[i].row == row && !sheet.squares[i].comma)
             squares.push_back({sheet.squares[i].column, i});
     std::sort(squares.begin(), squares.end());
     std::optional<std::uint64_t> v;
@@ -83,6 +106,46 @@ inline std::optional<std::uint64_t> rowValue(
         if (w[i])
             v = v.value_or(0) * 10 + std::uint64_t(*w[i]);
     return v;
+}
+
+// The digits written right of a row's one comma; -1 without exactly one.
+inline int placesAfterComma(const core::Sheet &sheet, const core::Writing &w, const std::string &row)
+{
+    int commas = 0, column = 0, after = 0;
+    for (std::size_t i = 0; i < sheet.squares.size(); ++i)
+        if (sheet.squares[i].row == row && sheet.squares[i].comma && w[i]) {
+            ++commas;
+            column = sheet.squares[i].column;
+        }
+    for (std::size_t i = 0; i < sheet.squares.size(); ++i)
+        after += sheet.squares[i].row == row && !sheet.squares[i].comma && w[i] && sheet.squares[i].column > column;
+    return commas == 1 ? after : -1;
+}
+
+// The child's writing with the empty squares that end a number's
+// decimals, where the other writing has 0 after its comma, made 0.
+inline core::Writing withEndingZeros(const core::Sheet &sheet, core::Writing child, const core::Writing &other)
+{
+    for (const core::Row &row : sheet.rows) {
+        int comma = -1;
+        for (const int i : row.commas)
+            if (other[std::size_t(i)])
+                comma = sheet.squares[std::size_t(i)].column;
+        if (comma < 0 || !row.fromUnits)
+            continue;
+        std::vector<std::size_t> squares;
+        for (std::size_t i = 0; i < sheet.squares.size(); ++i)
+            if (sheet.squares[i].row == row.key && !sheet.squares[i].comma && sheet.squares[i].column > comma)
+                squares.push_back(i);
+        std::sort(squares.begin(), squares.end(),
+            [&](std::size_t a, std::size_t b) { return sheet.squares[a].column > sheet.squares[b].column; });
+        for (const std::size_t i : squares) {
+            if (child[i] || other[i] != 0)
+                break;
+            child[i] = 0;
+        }
+    }
+    return child;
 }
 
 // The results that must be written, by plain arithmetic: row and value.

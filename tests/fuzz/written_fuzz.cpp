@@ -23,6 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const core::Writing right = core::rightWritingOf(sheet);
     for (const auto &[row, value] : fuzzinput::resultsOf(item))
         require(fuzzinput::rowValue(sheet, right, row) == value);
+    // The result's comma: a sum's or a difference's numbers' most places, a
+    // product's factors' together, counted from the right.
+    const int places = item.sign == 'x'
+        ? item.decimals[0] + item.decimals[1]
+        : *std::max_element(item.decimals.begin(), item.decimals.end());
+    require(fuzzinput::placesAfterComma(sheet, right, "result") == (places > 0 ? places : -1));
 
     // The right work, some of its working done in the head.
     core::Writing head = right;
@@ -38,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::uint32_t edits = in.next() % 4; edits > 0; --edits) {
         const std::size_t at = in.next() % child.size();
         const std::uint8_t v = in.byte() % 12;
-        child[at] = v >= 10 ? core::Digit() : core::Digit(v);
+        if (sheet.squares[at].comma)
+            child[at] = v % 2 ? core::Digit(core::kComma) : core::Digit();
+        else
+            child[at] = v >= 10 ? core::Digit() : core::Digit(v);
     }
     const core::Judgement j = core::judge(sheet, child);
     require(j.right
@@ -67,10 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // What is named writes what the child wrote in the numbers the work
     // must give that the child wrote, wherever it says anything of them (a slip of the tables at
     // one of the products it may have taken).
-    const auto writesTheSame = [&](const core::Finding &f, const core::Writing &wrote) {
+    const auto writesTheSame = [&](const core::Finding &f, const core::Writing &written) {
         const std::optional<core::Written> theirs = core::workWith(sheet, f);
         if (!theirs)
             return false;
+        // 37612,5 is 37612,50: the zeros that end the decimals may be left empty.
+        const core::Writing wrote = fuzzinput::withEndingZeros(sheet, written, theirs->writing);
         for (const core::Row &row : sheet.rows) {
             const auto silent = [&](int i) { return theirs->silent[std::size_t(i)]; };
             const auto blank = [&](int i) { return !wrote[std::size_t(i)]; };
