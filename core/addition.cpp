@@ -101,6 +101,7 @@ void layOutColumns(Sheet &sheet, bool adding)
             b.addComma(lastNumber + 1, col(p), {0, p});
         sheet.pointRow = "result";
         sheet.pointPlaces = sheet.point;
+        sheet.pointAfter = sheet.find("result", sheet.point);
     }
     b.caption(lastNumber + 1);
     std::sort(sheet.captions.begin(), sheet.captions.end());

@@ -46,6 +46,10 @@ const std::vector<ClassRange> kRanges{
     {3, ':', 100, 9'999, 2, 9, 0, Shows::AnyQuotient, 3},
     {4, ':', 100, 9'999, 10, 99, 0, Shows::QuotientAtLeastOne, 3},
     {5, ':', 10'000, kLargestColumnOperand, 10, 99, 0, Shows::AnyQuotient, 3},
+    {4, ':', 10, 999, 2, 9, 0, Shows::AnyQuotient, 0, 2, 0, 0, 2},
+    {4, ':', 100, 9'999, 2, 9, 0, Shows::QuotientAtLeastOne, 0, 2, 1},
+    {5, ':', 100, 9'999, 10, 99, 0, Shows::AnyQuotient, 0, 2, 0, 0, 3},
+    {5, ':', 100, 99'999, 2, 99, 0, Shows::QuotientAtLeastOne, 0, 2, 2, 0, 1},
 };
 
 int classFor(char sign, int schoolClass)
@@ -132,7 +136,7 @@ bool shows(const ClassRange &r, const ColumnItem &item)
     case Shows::AnyQuotient:
         return true;
     case Shows::QuotientWithoutInnerZero:
-        return item.first / item.second >= 1 && !zeroInside(divide(item.first, item.second));
+        return item.first / item.second >= 1 && !zeroInside(divisionSteps(item));
     case Shows::QuotientAtLeastOne:
         return item.first / item.second >= 1;
     }
@@ -148,7 +152,8 @@ bool decimalsKeepTo(const ClassRange &r, const ColumnItem &item)
     if (r.sign == '+' || r.sign == '-')
         return columnDecimals(item) == r.decimals;
     const auto within = [](int d, int most) { return most == 0 ? d == 0 : d >= 1 && d <= most; };
-    return within(item.decimals[0], r.decimals) && within(item.decimals[1], r.secondDecimals);
+    return within(item.decimals[0], r.decimals) && within(item.decimals[1], r.secondDecimals)
+        && item.quotientDecimals == r.quotientDecimals;
 }
 
 bool keepsTo(const ClassRange &r, const ColumnItem &item)
@@ -198,10 +203,14 @@ ColumnItem draw(const ClassRange &r, std::mt19937 &random)
         std::uint32_t q = between(random, std::max<std::uint32_t>(1, r.firstLow / d), r.firstHigh / d);
         if (zero)
             q = withZeroInside(q, random, false);
-        return {':', q * d + between(random, 0, d - 1), d};
+        ColumnItem division{':', q * d + between(random, 0, d - 1), d};
+        division.decimals[0] = r.decimals == 0 ? 0 : int(between(random, 1, std::uint32_t(r.decimals)));
+        division.quotientDecimals = r.quotientDecimals;
+        return division;
     }
     if (r.sign == 'x' && r.decimals > 0) {
-        const auto places = [&](int most) { return most == 0 ? 0 : int(between(random, 1, std::uint32_t(most))); };
+        const auto places
+            = [&](int most) { return most == 0 ? 0 : int(between(random, 1, std::uint32_t(most))); };
         return {'x', between(random, r.firstLow, r.firstHigh), between(random, r.secondLow, r.secondHigh), {},
             {places(r.decimals), places(r.secondDecimals)}};
     }

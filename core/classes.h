@@ -42,9 +42,12 @@ struct ClassRange
     std::size_t addends = 2;
     // Decimal numbers. A sum's or a difference's: the columns' places, one
     // number at least with as many, the ranges on the numbers held comma
-    // under comma. A product's: each factor's places, from 1 to these.
+    // under comma. A product's: each factor's places, from 1 to these. A
+    // dividend's: from 1 to these.
     int decimals = 0;
     int secondDecimals = 0;
+    // A division's quotient carried on to this many decimal places.
+    int quotientDecimals = 0;
 };
 
 const std::vector<ClassRange> &classRanges();

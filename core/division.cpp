@@ -27,6 +27,11 @@ void check(const ColumnItem &item)
     if (item.second == 0 || item.second > kLargestDivisor || item.first > kLargestColumnOperand)
         throw std::invalid_argument(
             "a divisor of 0 or of more than two digits, or a dividend of more than seven");
+    checkDecimals(item);
+    if (item.decimals[1] != 0 || item.quotientDecimals < 0 || item.quotientDecimals > kMostDecimals)
+        throw std::invalid_argument("a decimal divisor, or a quotient of more than three decimal places");
+    if (workDividend(item).digits.size() > 7)
+        throw std::invalid_argument("a dividend of more than seven digits with the zeros added");
 }
 
 // The squares a quotient can take: one a digit of the dividend that a step
@@ -38,7 +43,7 @@ int quotientSquares(int dividendDigits, int divisorDigits)
 
 void layOutStep(Sheet &sheet, SheetBuilder &b, const DivisionStep &s, int i, int steps)
 {
-    const int n = int(digitsOf(sheet.item.first).size()), nd = int(digitsOf(sheet.item.second).size());
+    const int n = int(workDividend(sheet.item).digits.size()), nd = int(digitsOf(sheet.item.second).size());
     const bool longForm = sheet.form == DivisionForm::Long;
     const auto placeAt = [&](int column) { return n - column; }; // under the dividend
     const int end = 1 + s.end; // the column of the partial dividend's units
@@ -66,10 +71,14 @@ void layOutStep(Sheet &sheet, SheetBuilder &b, const DivisionStep &s, int i, int
 
 void layOut(Sheet &sheet)
 {
-    const std::vector<int> digits = leftFirst(sheet.item.first), ds = leftFirst(sheet.item.second);
-    const std::vector<DivisionStep> steps = divide(sheet.item.first, sheet.item.second);
+    const WorkDividend work = workDividend(sheet.item);
+    const std::vector<int> &digits = work.digits, ds = leftFirst(sheet.item.second);
+    const std::vector<DivisionStep> steps = divisionSteps(sheet.item);
     const int n = int(digits.size()), nd = int(ds.size()), m = int(steps.size());
-    const int q = quotientSquares(n, nd);
+    const int q = std::max(quotientSquares(n, nd), m + 1);
+    sheet.point = work.places();
+    // The zeros added for the quotient's places are printed grey.
+    const int own = work.units + 1 + sheet.item.decimals[0];
     // Column 0 holds a long division's minus signs; the dividend follows,
     // then the divisor and the quotient behind the line.
     const int right = n + 1;
@@ -77,8 +86,12 @@ void layOut(Sheet &sheet)
     sheet.lines = 2 + (sheet.form == DivisionForm::Long ? 2 * m : m);
     SheetBuilder b(sheet);
     b.startRow("dividend", RowKind::Dividend, Ink::Printed);
-    for (int j = 0; j < n; ++j)
+    for (int j = 0; j < n; ++j) {
         b.add(1, 1 + j, n - 1 - j, {0, 0}, digits[std::size_t(j)]);
+        b.last().filler = j >= own;
+    }
+    if (sheet.point > 0)
+        b.addComma(1, 1 + work.units, {0, 0}, true);
     b.startRow("divisor", RowKind::Divisor, Ink::Printed);
     for (int j = 0; j < nd; ++j)
         b.add(1, right + j, nd - 1 - j, {0, 0}, ds[std::size_t(j)]);
@@ -86,6 +99,16 @@ void layOut(Sheet &sheet)
     for (int j = 0; j < q; ++j) {
         b.add(2, right + j, j, {j, 0});
         b.last().spare = j >= m;
+    }
+    // The quotient's comma goes in when the dividend's units are divided.
+    if (sheet.point > 0) {
+        for (int j = 0; j + 1 < q; ++j)
+            b.addComma(2, right + j, {m, 0});
+        const auto units = std::find_if(
+            steps.begin(), steps.end(), [&](const DivisionStep &s) { return s.end == work.units; });
+        sheet.pointRow = "quotient";
+        sheet.pointPlaces = sheet.point;
+        sheet.pointAfter = sheet.rows.back().squares[std::size_t(units - steps.begin())];
     }
     for (int i = 0; i < m; ++i)
         layOutStep(sheet, b, steps[std::size_t(i)], i, m);
@@ -102,14 +125,14 @@ void layOut(Sheet &sheet)
 // A step's remainder with the next digit brought down beside it (or not).
 bool writeRemainder(const Sheet &sheet, Written &w, int step, std::uint32_t remainder, bool bringDown)
 {
-    const std::vector<DivisionStep> steps = divide(sheet.item.first, sheet.item.second);
+    const std::vector<DivisionStep> steps = divisionSteps(sheet.item);
     const bool last = step + 1 == int(steps.size());
     const std::string key = remainderRow(step, int(steps.size()));
     if (!writeNumber(sheet, w, key, digitsOf(remainder), last ? 0 : 1))
         return false;
     if (!last && bringDown)
         w.writing[std::size_t(sheet.rowOf(key)->squares.front())]
-            = leftFirst(sheet.item.first)[std::size_t(steps[std::size_t(step)].end + 1)];
+            = workDividend(sheet.item).digits[std::size_t(steps[std::size_t(step)].end + 1)];
     return true;
 }
 
@@ -160,7 +183,7 @@ std::optional<Written> digitByDigit(const Sheet &sheet)
     const std::uint32_t divisor = sheet.item.second;
     if (divisor > 9)
         return std::nullopt;
-    const std::vector<int> digits = leftFirst(sheet.item.first);
+    const std::vector<int> digits = workDividend(sheet.item).digits;
     std::vector<int> q;
     for (const int d : digits)
         if (d >= int(divisor) || !q.empty())
@@ -175,7 +198,7 @@ std::optional<Written> digitByDigit(const Sheet &sheet)
 std::optional<Written> write(const Sheet &sheet, const Finding *mistake)
 {
     const std::uint32_t divisor = sheet.item.second;
-    const std::vector<DivisionStep> steps = divide(sheet.item.first, divisor);
+    const std::vector<DivisionStep> steps = divisionSteps(sheet.item);
     Written w = rightWork(sheet, steps);
     if (!mistake)
         return w;

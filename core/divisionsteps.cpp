@@ -7,17 +7,19 @@
 
 namespace core {
 
-std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor)
+namespace {
+std::vector<DivisionStep> stepsOf(
+    const std::vector<int> &digits, std::uint32_t divisor, std::size_t lastFirst)
 {
-    const std::vector<int> digits = leftFirst(dividend);
     std::vector<DivisionStep> steps;
     std::uint32_t partial = 0;
     std::size_t i = 0;
-    // The first digits taken: the fewest that the divisor goes into, or all.
+    // The first digits taken: the fewest that the divisor goes into, or all
+    // up to the last the first step may take.
     while (i < digits.size()) {
         partial = partial * 10 + std::uint32_t(digits[i]);
         ++i;
-        if (partial >= divisor)
+        if (partial >= divisor || i > lastFirst)
             break;
     }
     for (;;) {
@@ -28,6 +30,38 @@ std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor)
         partial = s.remainder * 10 + std::uint32_t(digits[i]);
         ++i;
     }
+}
+
+} // namespace
+
+std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor)
+{
+    const std::vector<int> digits = leftFirst(dividend);
+    return stepsOf(digits, divisor, digits.size() - 1);
+}
+
+WorkDividend workDividend(const ColumnItem &item)
+{
+    WorkDividend w;
+    w.digits = leftFirst(item.first);
+    const int own = item.decimals[0];
+    if (int(w.digits.size()) < own + 1)
+        w.digits.insert(w.digits.begin(), std::size_t(own + 1) - w.digits.size(), 0);
+    w.units = int(w.digits.size()) - 1 - own;
+    // A 0 added to the remainder for each further place, while it is not 0.
+    for (int added = own; added < item.quotientDecimals; ++added) {
+        const std::vector<DivisionStep> steps = stepsOf(w.digits, item.second, std::size_t(w.units));
+        if (steps.back().remainder == 0)
+            break;
+        w.digits.push_back(0);
+    }
+    return w;
+}
+
+std::vector<DivisionStep> divisionSteps(const ColumnItem &item)
+{
+    const WorkDividend w = workDividend(item);
+    return stepsOf(w.digits, item.second, std::size_t(w.units));
 }
 
 bool zeroInside(const std::vector<DivisionStep> &steps)

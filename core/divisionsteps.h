@@ -3,6 +3,8 @@
 
 // A division's steps, as a child takes them from the left.
 
+#include "item.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +20,21 @@ struct DivisionStep
     std::uint32_t remainder;
 };
 std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor);
+
+// The dividend a division works on, from the left: its digits with a 0
+// before the comma where it has none (0,5), then the zeros added for the
+// quotient's decimal places; the index of its units digit.
+struct WorkDividend
+{
+    std::vector<int> digits;
+    int units = 0;
+    int places() const { return int(digits.size()) - 1 - units; }
+    std::uint32_t value() const { return numberOf({digits.rbegin(), digits.rend()}); }
+};
+WorkDividend workDividend(const ColumnItem &item);
+// An item's division steps on its work dividend. A decimal quotient's first
+// step ends at the units at the latest: 3 : 4 begins 0,.
+std::vector<DivisionStep> divisionSteps(const ColumnItem &item);
 // A quotient digit 0 after the first: a division whose 0 can be left out.
 bool zeroInside(const std::vector<DivisionStep> &steps);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "item.h"
 
+#include "divisionsteps.h"
+
 #include <algorithm>
 
 namespace core {
@@ -106,11 +108,12 @@ std::string itemText(const ColumnItem &item)
     return text;
 }
 
-std::optional<std::uint32_t> remainderOf(const ColumnItem &item)
+std::optional<WrittenNumber> remainderOf(const ColumnItem &item)
 {
     if (item.sign != ':' || item.second == 0)
         return std::nullopt;
-    return item.first % item.second;
+    const WorkDividend w = workDividend(item);
+    return WrittenNumber{divisionSteps(item).back().remainder, w.places()};
 }
 
 } // namespace core

@@ -32,12 +32,16 @@ struct ColumnItem
     // most, as they are worked comma under comma (12,5 + 3,75 holds 1250
     // and 375); a factor, a dividend and a divisor as they are written.
     std::array<int, kMostAddends> decimals = {};
+    // A division's quotient carried on to this many decimal places (or its
+    // dividend's, if more), a 0 added to the remainder for each, stopping
+    // where the remainder is 0; none: a whole quotient and its remainder.
+    int quotientDecimals = 0;
 };
 
 inline bool operator==(const ColumnItem &a, const ColumnItem &b)
 {
     return a.sign == b.sign && a.first == b.first && a.second == b.second && a.further == b.further
-        && a.decimals == b.decimals;
+        && a.decimals == b.decimals && a.quotientDecimals == b.quotientDecimals;
 }
 
 // The item's numbers in the order they are written: two, or a sum's addends.
@@ -76,7 +80,8 @@ std::vector<int> withoutLeadingZeros(std::vector<int> unitsFirst);
 // "12,5+3,75".
 std::string itemText(const ColumnItem &item);
 
-// The remainder of a division, none for the other operations.
-std::optional<std::uint32_t> remainderOf(const ColumnItem &item);
+// The remainder of a division with its decimal places (0,01 of 10 : 3 to
+// two places), none for the other operations.
+std::optional<WrittenNumber> remainderOf(const ColumnItem &item);
 
 } // namespace core

@@ -179,7 +179,8 @@ bool fits(const Sheet &sheet, const Writing &child, const Written &buggy, int wr
             return false;
         }
         for (const int i : row.commas)
-            if (commas && !buggy.silent[std::size_t(i)] && child[std::size_t(i)] != buggy.writing[std::size_t(i)])
+            if (commas && !buggy.silent[std::size_t(i)]
+                && child[std::size_t(i)] != buggy.writing[std::size_t(i)])
                 return false;
     }
     return true;

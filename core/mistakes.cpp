@@ -39,7 +39,7 @@ void factsOfStep(Mistake mistake, int step, const DivisionStep &s, int divisor, 
 void perStep(const Sheet &sheet, const MistakeRow &row, std::vector<Finding> &out)
 {
     const std::uint32_t divisor = sheet.item.second;
-    const std::vector<DivisionStep> steps = divide(sheet.item.first, divisor);
+    const std::vector<DivisionStep> steps = divisionSteps(sheet.item);
     for (int i = 0; i < int(steps.size()); ++i) {
         const DivisionStep &s = steps[std::size_t(i)];
         const bool last = i + 1 == int(steps.size());
@@ -115,7 +115,7 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
                 out.push_back({row.mistake});
             break;
         case Applies::ZeroInQuotient:
-            if (zeroInside(divide(sheet.item.first, sheet.item.second)))
+            if (zeroInside(divisionSteps(sheet.item)))
                 out.push_back({row.mistake});
             break;
         case Applies::MinuendFillers:

@@ -300,6 +300,7 @@ void layOut(Sheet &sheet)
             b.addComma(line, col(p), {nb > 1 ? nb : 0, productSquares});
         sheet.pointRow = "result";
         sheet.pointPlaces = d1 + d2;
+        sheet.pointAfter = sheet.find("result", d1 + d2);
     }
     b.caption(line++);
     sheet.lines = line;

@@ -109,8 +109,8 @@ Checked Notebook::check(const Writing &writing)
     const std::optional<Finding> named = namedMistake(j);
     const bool sure = named && sureOf(*named);
     undecided_ = j.candidates.size() > 1 && !named ? j.candidates : std::vector<Finding>();
-    const std::optional<std::uint32_t> remainder = remainderOf(sheet_.item);
-    c.hint = j.right ? (remainder && !sheet_.nines ? remainderText(int(*remainder)) : std::string())
+    const std::optional<WrittenNumber> remainder = remainderOf(sheet_.item);
+    c.hint = j.right ? (remainder && !sheet_.nines ? remainderLine(*remainder) : std::string())
                      : hintOf(sheet_, j, sure);
     c.proofNext = j.right && (proofStep_ == 0 || proofStep_ < proofs_.size());
     return c;

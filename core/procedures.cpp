@@ -34,12 +34,12 @@ std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake)
     const int places = commaOnly ? mistake->value : sheet.pointPlaces;
     if (silent || places < 0)
         return w;
-    const int at = commaAfter(sheet, *row, places);
+    const int at = commaOnly ? commaAfter(sheet, *row, places) : commaOn(sheet, sheet.pointAfter);
     if (at < 0)
         return commaOnly ? std::nullopt : w;
     w->writing[std::size_t(at)] = kComma;
     // "0,75": a number below 1 is written with its 0.
-    for (int p = 0; p <= places; ++p)
+    for (int p = 0; row->fromUnits && p <= places; ++p)
         if (const int i = sheet.find(sheet.pointRow, p);
             i >= 0 && !w->writing[std::size_t(i)] && !w->silent[std::size_t(i)])
             w->writing[std::size_t(i)] = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "proof.h"
 
+#include "divisionsteps.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -29,15 +31,19 @@ std::vector<ProofStep> proofsOf(const ColumnItem &item)
     case 'x': {
         std::vector<ProofStep> steps;
         if (item.first <= kLargestMultiplier)
-            steps.push_back({{'x', item.second, item.first, {}, {item.decimals[1], item.decimals[0]}}, false});
+            steps.push_back(
+                {{'x', item.second, item.first, {}, {item.decimals[1], item.decimals[0]}}, false});
         steps.push_back({item, true});
         return steps;
     }
     case ':': {
-        const std::uint32_t q = item.first / item.second, r = item.first % item.second;
-        std::vector<ProofStep> steps{{{'x', q, item.second}, false}};
+        // On the work dividend: a decimal quotient has its places.
+        const WorkDividend work = workDividend(item);
+        const int places = work.places();
+        const std::uint32_t r = divisionSteps(item).back().remainder, q = work.value() / item.second;
+        std::vector<ProofStep> steps{{{'x', q, item.second, {}, {places, 0}}, false}};
         if (r != 0)
-            steps.push_back({{'+', q * item.second, r}, false});
+            steps.push_back({{'+', q * item.second, r, {}, {places, places}}, false});
         return steps;
     }
     }

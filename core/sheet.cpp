@@ -47,10 +47,15 @@ int commaAfter(const Sheet &sheet, const Row &row, int place)
 {
     const auto at = std::find_if(row.squares.begin(), row.squares.end(),
         [&](int i) { return sheet.squares[std::size_t(i)].place == place; });
-    if (at == row.squares.end())
+    return at == row.squares.end() ? -1 : commaOn(sheet, *at);
+}
+
+int commaOn(const Sheet &sheet, int square)
+{
+    if (square < 0)
         return -1;
-    const Square &digit = sheet.squares[std::size_t(*at)];
-    for (const int i : row.commas)
+    const Square &digit = sheet.squares.at(std::size_t(square));
+    for (const int i : sheet.rowOf(digit.row)->commas)
         if (sheet.squares[std::size_t(i)].column == digit.column)
             return i;
     return -1;

@@ -150,6 +150,7 @@ struct Sheet
     // number has when right; none when the numbers are whole.
     std::string pointRow;
     int pointPlaces = 0;
+    int pointAfter = -1; // the square the right comma follows
     int headsLine = 0;
     std::vector<Square> squares;
     std::vector<Row> rows; // in the order written
@@ -176,6 +177,8 @@ struct Sheet
 
 // The comma's place on the right edge of a row's square of a place; -1 none.
 int commaAfter(const Sheet &sheet, const Row &row, int place);
+// The comma's place on the right edge of a square; -1 none.
+int commaOn(const Sheet &sheet, int square);
 
 // What each square holds when the work is right; printed squares empty.
 Writing rightWritingOf(const Sheet &sheet);

@@ -19,7 +19,8 @@ int SheetTyping::start() const
 bool SheetTyping::moveTo(int square)
 {
     if (square < 0 || square >= int(sheet_.squares.size())
-        || sheet_.squares[std::size_t(square)].ink == Ink::Printed || sheet_.squares[std::size_t(square)].comma)
+        || sheet_.squares[std::size_t(square)].ink == Ink::Printed
+        || sheet_.squares[std::size_t(square)].comma)
         return false;
     cursor_ = square;
     return true;

@@ -263,6 +263,13 @@ std::string proofTitle(char exerciseSign, const ColumnItem &step, bool nines)
     return of + lineOf(step);
 }
 
+std::string remainderLine(WrittenNumber remainder)
+{
+    if (remainder.decimals > 0 && remainder.digits == 0)
+        return {};
+    return "ed il resto \u00e8: " + numberText(remainder);
+}
+
 std::string_view itemError(ItemError error)
 {
     switch (error) {

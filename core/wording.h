@@ -68,6 +68,10 @@ std::string lineOf(const ColumnItem &item);
 // A step of the prova, above its sheet: "La prova dell'addizione: 85 - 38".
 std::string proofTitle(char exerciseSign, const ColumnItem &step, bool nines);
 
+// After a right division: "ed il resto è: 2", "... 0,01"; nothing for a
+// decimal quotient that comes out exact.
+std::string remainderLine(WrittenNumber remainder);
+
 // Why a teacher's link cannot be worked.
 enum class ItemError {
     TooManyDigits,

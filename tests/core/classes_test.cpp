@@ -6,6 +6,7 @@
 
 #include "core/judge.h"
 #include "core/proof.h"
+#include "core/wording.h"
 #include "sheet_text.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_P(ClassItems, KeepToTheTable)
     std::mt19937 random{std::uint32_t(c)};
     bool sawZeroBorrow = false, sawZeroQuotient = false;
     std::set<std::size_t> addendCounts;
-    std::set<int> sumPlaces, differencePlaces, factorPlaces;
+    std::set<int> sumPlaces, differencePlaces, factorPlaces, divisionPlaces;
     for (int i = 0; i < 1500; ++i) {
         const ColumnItem sum = core::makeItem(c, '+', random);
         const ColumnItem difference = core::makeItem(c, '-', random);
@@ -103,7 +104,7 @@ TEST_P(ClassItems, KeepToTheTable)
         sumPlaces.insert(places);
         differencePlaces.insert(*std::max_element(difference.decimals.begin(), difference.decimals.end()));
         factorPlaces.insert(product.decimals[0] * 10 + product.decimals[1]);
-        EXPECT_EQ(division.decimals, (std::array<int, 4>{})) << core::itemText(division);
+        divisionPlaces.insert(division.decimals[0] * 10 + division.quotientDecimals);
         addendCounts.insert(addends.size());
         EXPECT_EQ(borrows(difference.first, difference.second), c > 1) << core::itemText(difference);
         const bool acrossZero = borrowsAcrossZero(difference.first, difference.second);
@@ -120,7 +121,9 @@ TEST_P(ClassItems, KeepToTheTable)
         }
         EXPECT_LE(std::uint64_t(product.first) * product.second, core::kLargestColumnOperand);
         EXPECT_LE(division.second, table >= 4 ? 99u : 9u) << core::itemText(division);
-        EXPECT_GE(division.second, table >= 4 ? 10u : 2u) << core::itemText(division);
+        // A decimal quotient is first met with a divisor of one digit.
+        const bool decimalQuotient = division.decimals[0] > 0 || division.quotientDecimals > 0;
+        EXPECT_GE(division.second, table >= 4 && !decimalQuotient ? 10u : 2u) << core::itemText(division);
     }
     EXPECT_EQ(sawZeroBorrow, c >= 3);
     // Three addends from class 2, four from class 4.
@@ -131,14 +134,21 @@ TEST_P(ClassItems, KeepToTheTable)
     // Decimals in sums and differences from class 3 with tenths, class 4 to
     // the thousandths; a decimal times a whole number in class 4, two
     // decimal factors in class 5.
-    const std::set<int> columns = c < 3 ? std::set<int>{0} : c == 3 ? std::set<int>{0, 1}
-        : c == 4                                                    ? std::set<int>{0, 2, 3}
-                                                                    : std::set<int>{0, 2, 3};
+    const std::set<int> columns = c < 3 ? std::set<int>{0}
+        : c == 3                        ? std::set<int>{0, 1}
+        : c == 4                        ? std::set<int>{0, 2, 3}
+                                        : std::set<int>{0, 2, 3};
     EXPECT_EQ(sumPlaces, c == 5 ? (std::set<int>{0, 2}) : columns);
     EXPECT_EQ(differencePlaces, c == 5 ? (std::set<int>{0, 3}) : columns);
-    const std::set<int> factors = c < 4 ? std::set<int>{0} : c == 4 ? std::set<int>{0, 10, 20}
-                                                                   : std::set<int>{0, 11, 12, 21, 22};
+    const std::set<int> factors = c < 4 ? std::set<int>{0}
+        : c == 4                        ? std::set<int>{0, 10, 20}
+                                        : std::set<int>{0, 11, 12, 21, 22};
     EXPECT_EQ(factorPlaces, factors);
+    // A decimal quotient, of a whole or a decimal dividend, from class 4.
+    const std::set<int> divisions = c < 4 ? std::set<int>{0}
+        : c == 4                          ? std::set<int>{0, 2, 10}
+                                          : std::set<int>{0, 3, 11, 21};
+    EXPECT_EQ(divisionPlaces, divisions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ClassItems, testing::Values(1, 2, 3, 4, 5));
@@ -315,6 +325,18 @@ TEST(Proof, ChecksTheResult)
     EXPECT_EQ(core::itemText(division[0].item), "3x5");
     EXPECT_EQ(core::itemText(division[1].item), "15+2");
     EXPECT_EQ(core::proofsOf(item("412:4")).size(), 1u);
+    // Decimals: each step with its places, the numbers of the exercise again.
+    const std::vector<std::pair<const char *, std::vector<std::string>>> decimals{
+        {"12,5+3,75", {"16,25-3,75"}}, {"5-2,35", {"2,65+2,35"}}, {"2,5x1,5", {"1,5x2,5", "2,5x1,5"}},
+        {"1,5+2+0,125", {"0,125+2+1,5"}}, {"17:4@2", {"4,25x4"}}, {"10:3@2", {"3,33x3", "9,99+0,01"}},
+        {"12,6:4", {"3,1x4", "12,4+0,2"}}};
+    for (const auto &[exercise, steps] : decimals) {
+        std::vector<std::string> texts;
+        for (const core::ProofStep &step : core::proofsOf(item(exercise)))
+            texts.push_back(core::itemText(step.item));
+        EXPECT_EQ(texts, steps) << exercise;
+    }
+    EXPECT_EQ(core::proofTitle('x', item("2,5x1,5"), true), "La prova del nove: 2,5 x 1,5 = 3,75");
     const core::NineCross cross = core::nineCross(item("23x45"));
     EXPECT_EQ(
         (std::vector<int>{cross.left, cross.right, cross.top, cross.bottom}), (std::vector<int>{5, 0, 0, 0}));

@@ -212,7 +212,11 @@ TEST(Sheet, NoSuchSquare)
     EXPECT_EQ(sheet.rowOf("partial1"), nullptr);
     EXPECT_FALSE(core::remainderOf(item("47+38")));
     EXPECT_FALSE(core::remainderOf({':', 7, 0}));
-    EXPECT_EQ(core::remainderOf(item("17:5")), 2u);
+    EXPECT_EQ(core::numberText(*core::remainderOf(item("17:5"))), "2");
+    core::ColumnItem tenByThree = item("10:3");
+    tenByThree.quotientDecimals = 2;
+    EXPECT_EQ(core::numberText(*core::remainderOf(tenByThree)), "0,01");
+    EXPECT_EQ(core::numberText(*core::remainderOf(item("12,6:4"))), "0,2");
     EXPECT_THROW(core::nineSheetOf(item("47+38")), std::invalid_argument);
     EXPECT_THROW(core::proofsOf({'?', 1, 1}), std::invalid_argument);
 }
@@ -245,7 +249,8 @@ TEST_P(Parsed, FromALink)
     EXPECT_EQ(p.error, GetParam().error);
 }
 
-const char *const kUnreadable = "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45, 412:4 oppure 12,5+3,75";
+const char *const kUnreadable
+    = "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45, 412:4 oppure 12,5+3,75";
 
 INSTANTIATE_TEST_SUITE_P(Cases, Parsed,
     testing::Values(Parse{"23x45", "23x45", ""}, Parse{"23*45", "23x45", ""}, Parse{"23X45", "23x45", ""},
@@ -275,9 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Parsed,
 
 TEST(Parsed, Unreadable)
 {
-    for (const char *text :
-        {"", "4:", "+38", "4a+38", "47%38", "47+-38", "47+38+", "47++38", "4-3-2", "4+3-2", "1,+2", "1,2,3+4",
-            ","}) {
+    for (const char *text : {"", "4:", "+38", "4a+38", "47%38", "47+-38", "47+38+", "47++38", "4-3-2",
+             "4+3-2", "1,+2", "1,2,3+4", ","}) {
         const core::ParsedItem p = core::parseItem(text);
         EXPECT_FALSE(p.item) << text;
         EXPECT_EQ(p.error, "l'esercizio \u00ab" + std::string(text) + kUnreadable);

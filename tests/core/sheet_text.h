@@ -16,11 +16,16 @@
 
 namespace sheettext {
 
+// An item from its link text; "17:4@2" a quotient to two decimal places.
 inline core::ColumnItem item(const std::string &text)
 {
-    const core::ParsedItem parsed = core::parseItem(text);
+    const std::size_t at = text.find('@');
+    const core::ParsedItem parsed = core::parseItem(text.substr(0, at));
     EXPECT_TRUE(parsed.item) << text << ": " << parsed.error;
-    return parsed.item.value_or(core::ColumnItem{});
+    core::ColumnItem made = parsed.item.value_or(core::ColumnItem{});
+    if (at != std::string::npos)
+        made.quotientDecimals = std::stoi(text.substr(at + 1));
+    return made;
 }
 
 // A row's squares from the left, its commas' places apart.
@@ -104,7 +109,12 @@ inline std::string caseName(std::size_t index, const std::string &exercise)
 {
     std::string name = std::to_string(index) + "_";
     for (const char c : exercise)
-        name += c == '+' ? "plus" : c == '-' ? "minus" : c == ':' ? "div" : c == ',' ? "_" : std::string(1, c);
+        name += c == '+' ? "plus"
+            : c == '-'   ? "minus"
+            : c == ':'   ? "div"
+            : c == ','   ? "_"
+            : c == '@'   ? "to"
+                         : std::string(1, c);
     return name;
 }
 

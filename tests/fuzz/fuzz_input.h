@@ -76,12 +76,14 @@ inline core::ColumnItem anyItem(Bytes &in)
         difference.decimals[0] = places(difference.first);
         difference.decimals[1] = places(difference.second);
         if (difference.first < difference.second)
-            std::swap(difference.decimals[0], difference.decimals[1]), std::swap(difference.first, difference.second);
+            std::swap(difference.decimals[0], difference.decimals[1]),
+                std::swap(difference.first, difference.second);
         return difference;
     }
     case 2: {
         b %= core::kLargestMultiplier + 1;
-        core::ColumnItem product{'x', a % (core::kLargestColumnOperand / std::max<std::uint32_t>(b, 1) + 1), b};
+        core::ColumnItem product{
+            'x', a % (core::kLargestColumnOperand / std::max<std::uint32_t>(b, 1) + 1), b};
         product.decimals[0] = int(in.next() % (core::kMostDecimals + 1));
         product.decimals[1] = int(in.next() % (core::kMostDecimals + 1));
         return product;
@@ -118,13 +120,15 @@ inline int placesAfterComma(const core::Sheet &sheet, const core::Writing &w, co
             column = sheet.squares[i].column;
         }
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
-        after += sheet.squares[i].row == row && !sheet.squares[i].comma && w[i] && sheet.squares[i].column > column;
+        after += sheet.squares[i].row == row && !sheet.squares[i].comma && w[i]
+            && sheet.squares[i].column > column;
     return commas == 1 ? after : -1;
 }
 
 // The child's writing with the empty squares that end a number's
 // decimals, where the other writing has 0 after its comma, made 0.
-inline core::Writing withEndingZeros(const core::Sheet &sheet, core::Writing child, const core::Writing &other)
+inline core::Writing withEndingZeros(
+    const core::Sheet &sheet, core::Writing child, const core::Writing &other)
 {
     for (const core::Row &row : sheet.rows) {
         int comma = -1;

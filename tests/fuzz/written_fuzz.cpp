@@ -25,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(fuzzinput::rowValue(sheet, right, row) == value);
     // The result's comma: a sum's or a difference's numbers' most places, a
     // product's factors' together, counted from the right.
-    const int places = item.sign == 'x'
-        ? item.decimals[0] + item.decimals[1]
-        : *std::max_element(item.decimals.begin(), item.decimals.end());
+    const int places = item.sign == 'x' ? item.decimals[0] + item.decimals[1]
+                                        : *std::max_element(item.decimals.begin(), item.decimals.end());
     require(fuzzinput::placesAfterComma(sheet, right, "result") == (places > 0 ? places : -1));
 
     // The right work, some of its working done in the head.
