@@ -184,6 +184,10 @@ constexpr std::array kRows{
     MistakeRow{Mistake::DivisionFact, ':', "division fact", Applies::EachDivisionFact,
         "forse hai sbagliato una tabellina? Controlla {fact}, poi togli di nuovo.",
         "ricontrolla quanto fa {fact}, poi togli di nuovo.", true, "Cox 1974"},
+    MistakeRow{Mistake::DivisorOnlyWhole, ':', "divisor only made whole", Applies::DecimalDivisor,
+        "forse hai tolto la virgola solo al divisore? Il dividendo si moltiplica per lo stesso numero.",
+        "il dividendo e il divisore si moltiplicano per lo stesso numero.", false,
+        "class 5 worksheets on decimals (no text read here)"},
     // Any operation with decimal numbers
     MistakeRow{Mistake::CommaForgotten, ' ', "comma forgotten", Applies::CommaInResult,
         "forse hai dimenticato la virgola?", "con i numeri decimali anche il risultato ha la virgola.", false,

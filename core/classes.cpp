@@ -50,6 +50,7 @@ const std::vector<ClassRange> kRanges{
     {4, ':', 100, 9'999, 2, 9, 0, Shows::QuotientAtLeastOne, 0, 2, 1},
     {5, ':', 100, 9'999, 10, 99, 0, Shows::AnyQuotient, 0, 2, 0, 0, 3},
     {5, ':', 100, 99'999, 2, 99, 0, Shows::QuotientAtLeastOne, 0, 2, 2, 0, 1},
+    {5, ':', 10, 9'999, 11, 99, 0, Shows::AnyQuotient, 0, 2, 1, 1, 1},
 };
 
 int classFor(char sign, int schoolClass)
@@ -205,6 +206,7 @@ ColumnItem draw(const ClassRange &r, std::mt19937 &random)
             q = withZeroInside(q, random, false);
         ColumnItem division{':', q * d + between(random, 0, d - 1), d};
         division.decimals[0] = r.decimals == 0 ? 0 : int(between(random, 1, std::uint32_t(r.decimals)));
+        division.decimals[1] = r.secondDecimals;
         division.quotientDecimals = r.quotientDecimals;
         return division;
     }

@@ -5,6 +5,7 @@
 // away,) the remainder under the digits divided and the next digit brought
 // down beside it. Its mistakes are ways of doing a step otherwise.
 #include "procedures.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,8 +29,8 @@ void check(const ColumnItem &item)
         throw std::invalid_argument(
             "a divisor of 0 or of more than two digits, or a dividend of more than seven");
     checkDecimals(item);
-    if (item.decimals[1] != 0 || item.quotientDecimals < 0 || item.quotientDecimals > kMostDecimals)
-        throw std::invalid_argument("a decimal divisor, or a quotient of more than three decimal places");
+    if (item.quotientDecimals < 0 || item.quotientDecimals > kMostDecimals)
+        throw std::invalid_argument("a quotient of more than three decimal places");
     if (workDividend(item).digits.size() > 7)
         throw std::invalid_argument("a dividend of more than seven digits with the zeros added");
 }
@@ -77,24 +78,38 @@ void layOut(Sheet &sheet)
     const int n = int(digits.size()), nd = int(ds.size()), m = int(steps.size());
     const int q = std::max(quotientSquares(n, nd), m + 1);
     sheet.point = work.places();
-    // The zeros added for the quotient's places are printed grey.
-    const int own = work.units + 1 + sheet.item.decimals[0];
+    // A decimal divisor is made whole first: the child writes both numbers
+    // made larger where the dividend and the divisor stand.
+    const bool madeWhole = sheet.item.decimals[1] > 0;
+    const Ink given = madeWhole ? Ink::Answer : Ink::Printed;
+    if (madeWhole)
+        sheet.note = madeWholeNote(sheet.item.decimals[1]);
     // Column 0 holds a long division's minus signs; the dividend follows,
     // then the divisor and the quotient behind the line.
     const int right = n + 1;
     sheet.columns = right + std::max(nd, q);
     sheet.lines = 2 + (sheet.form == DivisionForm::Long ? 2 * m : m);
     SheetBuilder b(sheet);
-    b.startRow("dividend", RowKind::Dividend, Ink::Printed);
-    for (int j = 0; j < n; ++j) {
-        b.add(1, 1 + j, n - 1 - j, {0, 0}, digits[std::size_t(j)]);
-        b.last().filler = j >= own;
-    }
-    if (sheet.point > 0)
+    b.startRow("dividend", RowKind::Dividend, given);
+    for (int j = 0; j < work.whole; ++j)
+        b.add(1, 1 + j, n - 1 - j, {-1, 0}, madeWhole ? Digit() : Digit(digits[std::size_t(j)]));
+    if (madeWhole) {
+        for (int j = 0; j + 1 < work.whole; ++j)
+            b.addComma(1, 1 + j, {-1, 1});
+    } else if (work.units + 1 < work.whole) {
         b.addComma(1, 1 + work.units, {0, 0}, true);
-    b.startRow("divisor", RowKind::Divisor, Ink::Printed);
+    }
+    // The zeros added for the quotient's places, printed grey.
+    b.startRow("added", RowKind::Dividend, Ink::Printed);
+    for (int j = work.whole; j < n; ++j) {
+        b.add(1, 1 + j, n - 1 - j, {0, 0}, digits[std::size_t(j)]);
+        b.last().filler = true;
+    }
+    if (work.units + 1 == work.whole && work.whole < n)
+        b.addComma(1, 1 + work.units, {0, 0}, true);
+    b.startRow("divisor", RowKind::Divisor, given);
     for (int j = 0; j < nd; ++j)
-        b.add(1, right + j, nd - 1 - j, {0, 0}, ds[std::size_t(j)]);
+        b.add(1, right + j, nd - 1 - j, {-1, 0}, madeWhole ? Digit() : Digit(ds[std::size_t(j)]));
     b.startRow("quotient", RowKind::Quotient, Ink::Answer);
     for (int j = 0; j < q; ++j) {
         b.add(2, right + j, j, {j, 0});
@@ -136,9 +151,35 @@ bool writeRemainder(const Sheet &sheet, Written &w, int step, std::uint32_t rema
     return true;
 }
 
+// The numbers made larger where the divisor has a comma: the dividend as
+// the work has it (or, with only the divisor made whole, as it is given).
+void writeMadeWhole(const Sheet &sheet, Written &w, bool divisorOnly)
+{
+    const Row *dividend = sheet.rowOf("dividend");
+    if (dividend->ink != Ink::Answer)
+        return;
+    const WorkDividend work = workDividend(sheet.item);
+    std::vector<int> digits(work.digits.begin(), work.digits.begin() + work.whole);
+    int units = work.units;
+    if (divisorOnly) {
+        ColumnItem given = sheet.item;
+        given.decimals[1] = 0;
+        given.quotientDecimals = 0;
+        const WorkDividend asGiven = workDividend(given);
+        digits = asGiven.digits;
+        units = asGiven.units;
+    }
+    writeNumber(sheet, w, "dividend", {digits.rbegin(), digits.rend()});
+    if (units + 1 < int(digits.size()))
+        w.writing[std::size_t(commaOn(sheet, dividend->squares[std::size_t(int(digits.size()) - 1 - units)]))]
+            = kComma;
+    writeNumber(sheet, w, "divisor", digitsOf(sheet.item.second));
+}
+
 Written rightWork(const Sheet &sheet, const std::vector<DivisionStep> &steps)
 {
     Written w = blankWriting(sheet);
+    writeMadeWhole(sheet, w, false);
     const Row &quotient = *sheet.rowOf("quotient");
     for (int i = 0; i < int(steps.size()); ++i) {
         const DivisionStep &s = steps[std::size_t(i)];
@@ -206,6 +247,15 @@ std::optional<Written> write(const Sheet &sheet, const Finding *mistake)
         return zeroLeftOut(sheet, steps);
     if (mistake->mistake == Mistake::DigitByDigit)
         return digitByDigit(sheet);
+    if (mistake->mistake == Mistake::DivisorOnlyWhole) {
+        // The rest is a division of other numbers: anyone's guess.
+        Written only = blankWriting(sheet);
+        for (const Row &row : sheet.rows)
+            if (row.ink == Ink::Answer)
+                sayNothingOf(sheet, only, row.key);
+        writeMadeWhole(sheet, only, true);
+        return only;
+    }
     const int m = int(steps.size()), i = mistake->step;
     if (i < 0 || i >= m)
         return std::nullopt;

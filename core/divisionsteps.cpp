@@ -44,12 +44,20 @@ WorkDividend workDividend(const ColumnItem &item)
 {
     WorkDividend w;
     w.digits = leftFirst(item.first);
-    const int own = item.decimals[0];
+    const int own = item.decimals[0], divisorPlaces = item.decimals[1];
     if (int(w.digits.size()) < own + 1)
         w.digits.insert(w.digits.begin(), std::size_t(own + 1) - w.digits.size(), 0);
-    w.units = int(w.digits.size()) - 1 - own;
+    // A decimal divisor made whole: both numbers times 10 or 100.
+    w.digits.insert(w.digits.end(), std::size_t(std::max(0, divisorPlaces - own)), 0);
+    const int places = std::max(0, own - divisorPlaces);
+    w.units = int(w.digits.size()) - 1 - places;
+    while (w.units > 0 && w.digits.front() == 0) {
+        w.digits.erase(w.digits.begin());
+        --w.units;
+    }
+    w.whole = int(w.digits.size());
     // A 0 added to the remainder for each further place, while it is not 0.
-    for (int added = own; added < item.quotientDecimals; ++added) {
+    for (int added = places; added < item.quotientDecimals; ++added) {
         const std::vector<DivisionStep> steps = stepsOf(w.digits, item.second, std::size_t(w.units));
         if (steps.back().remainder == 0)
             break;

@@ -22,12 +22,14 @@ struct DivisionStep
 std::vector<DivisionStep> divide(std::uint32_t dividend, std::uint32_t divisor);
 
 // The dividend a division works on, from the left: its digits with a 0
-// before the comma where it has none (0,5), then the zeros added for the
-// quotient's decimal places; the index of its units digit.
+// before the comma where it has none (0,5), times 10 or 100 where the
+// divisor has a comma (7,5 : 2,5 is 75 : 25), then the zeros added for
+// the quotient's decimal places; the index of its units digit.
 struct WorkDividend
 {
     std::vector<int> digits;
     int units = 0;
+    int whole = 0; // the digits before those added for the quotient
     int places() const { return int(digits.size()) - 1 - units; }
     std::uint32_t value() const { return numberOf({digits.rbegin(), digits.rend()}); }
 };

@@ -113,7 +113,8 @@ std::optional<WrittenNumber> remainderOf(const ColumnItem &item)
     if (item.sign != ':' || item.second == 0)
         return std::nullopt;
     const WorkDividend w = workDividend(item);
-    return WrittenNumber{divisionSteps(item).back().remainder, w.places()};
+    // Of a divisor made whole, a remainder of the numbers made larger.
+    return WrittenNumber{divisionSteps(item).back().remainder, w.places() + item.decimals[1]};
 }
 
 } // namespace core

@@ -227,7 +227,7 @@ void findCandidates(const Sheet &sheet, const Writing &child, const Writing &rig
             continue;
         const std::optional<Written> buggy = writeWork(sheet, &f);
         if (buggy && !buggy->silent[std::size_t(j.square)] && changesADigit(sheet, *buggy, right)
-            && fits(sheet, child, *buggy, j.square, placesTheComma(rowOf(f.mistake).applies)))
+            && fits(sheet, child, *buggy, j.square, judgesCommas(rowOf(f.mistake).applies)))
             j.candidates.push_back(f);
     }
     // A slip of the tables is named only where no procedure explains the

@@ -122,6 +122,10 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
             if (d1 < columnDecimals(sheet.item))
                 out.push_back({row.mistake});
             break;
+        case Applies::DecimalDivisor:
+            if (sheet.item.sign == ':' && d2 > 0)
+                out.push_back({row.mistake});
+            break;
         case Applies::CommaInResult:
             if (sheet.pointPlaces > 0)
                 out.push_back({row.mistake, -1, -1, -1});
@@ -141,6 +145,11 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
         }
     }
     return out;
+}
+
+bool judgesCommas(Applies applies)
+{
+    return placesTheComma(applies) || applies == Applies::DecimalDivisor;
 }
 
 bool placesTheComma(Applies applies)

@@ -64,6 +64,7 @@ enum class Mistake {
     NotBroughtDown, // the next digit not brought down beside a remainder
     DigitByDigit, // 74 : 3 = 21: each digit divided alone, the remainders dropped
     DivisionFact, // one product of the tables wrong, the remainder with it
+    DivisorOnlyWhole, // 7,5 : 2,5 as 7,5 : 25: only the divisor made whole
     // Any operation with decimal numbers
     CommaForgotten, // 12,5 + 3,75 = 1625: the digits right, no comma
 };
@@ -84,6 +85,7 @@ enum class Applies {
     EachStepButLast, // each step a digit is brought down after
     EachDivisionFact, // each step's product, for a divisor of one digit
     MinuendFillers, // a minuend whose decimal places are completed with zeros
+    DecimalDivisor, // a divisor with a comma, made whole first
     // Where the comma goes, the digits right: Finding.value is the decimal
     // places it gives the number, -1 none.
     CommaInResult, // a result with a comma
@@ -92,6 +94,9 @@ enum class Applies {
 };
 // Whether the mistakes of a kind of place only put the comma elsewhere.
 bool placesTheComma(Applies applies);
+// Whether where they write a comma tells them apart: those, and the
+// dividend made whole or not (75 and 7,5).
+bool judgesCommas(Applies applies);
 
 struct MistakeRow
 {

@@ -41,9 +41,10 @@ std::vector<ProofStep> proofsOf(const ColumnItem &item)
         const WorkDividend work = workDividend(item);
         const int places = work.places();
         const std::uint32_t r = divisionSteps(item).back().remainder, q = work.value() / item.second;
-        std::vector<ProofStep> steps{{{'x', q, item.second, {}, {places, 0}}, false}};
+        const int d = item.decimals[1], product = places + d;
+        std::vector<ProofStep> steps{{{'x', q, item.second, {}, {places, d}}, false}};
         if (r != 0)
-            steps.push_back({{'+', q * item.second, r, {}, {places, places}}, false});
+            steps.push_back({{'+', q * item.second, r, {}, {product, product}}, false});
         return steps;
     }
     }

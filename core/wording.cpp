@@ -153,6 +153,12 @@ std::string_view ninesNote()
     return "La prova del nove pu\u00f2 non accorgersi di un errore: \u00e8 un controllo, non una certezza.";
 }
 
+std::string madeWholeNote(int divisorPlaces)
+{
+    return "Prima togli la virgola dal divisore: scrivi il dividendo e il divisore moltiplicati per "
+        + std::to_string(powerOfTen(divisorPlaces)) + ", poi dividi.";
+}
+
 Where whereOf(const Sheet &sheet, int square)
 {
     const Square &s = sheet.squares.at(std::size_t(square));

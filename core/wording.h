@@ -35,6 +35,8 @@ std::string squareName(RowKind kind, int number, int place, int position);
 std::string rowCaption(RowKind kind, int number);
 std::string ninesSquareName(int corner);
 std::string_view ninesNote();
+// Above a division by a decimal divisor of so many places.
+std::string madeWholeNote(int divisorPlaces);
 
 // Where a square of a sheet is, as a sentence says it, with its article
 // ("le decine del secondo prodotto parziale", "il resto") and with "in"

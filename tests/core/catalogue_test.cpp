@@ -131,6 +131,9 @@ const Answer kAnswers[] = {
     // printed grey; a product's comma counted from the right.
     {Mistake::CommaForgotten, "12,5+3,75", {{"result", "1625"}}, "virgola", true},
     {Mistake::CommaForgotten, "2,5x1,5", {{"result", "375"}}, "virgola", true},
+    {Mistake::DivisorOnlyWhole, "7,5:2,5", {{"dividend", "7,5"}, {"divisor", "25"}}, "virgola", true},
+    {Mistake::DivisorOnlyWhole, "7:0,25", {{"dividend", "7"}, {"divisor", "25"}}, "dividendo, unit\u00e0",
+        true},
     {Mistake::CommaForgotten, "3:4@2", {{"quotient", "075"}, {"remainder", "0"}}, "virgola", true},
     {Mistake::FillerCopied, "50-2,35", {{"result", "48,35"}}, "risultato, decimi", true},
     // Under a 0 that is printed grey, copying the digit is also 0 - 5 taken as 5.

@@ -104,7 +104,8 @@ TEST_P(ClassItems, KeepToTheTable)
         sumPlaces.insert(places);
         differencePlaces.insert(*std::max_element(difference.decimals.begin(), difference.decimals.end()));
         factorPlaces.insert(product.decimals[0] * 10 + product.decimals[1]);
-        divisionPlaces.insert(division.decimals[0] * 10 + division.quotientDecimals);
+        divisionPlaces.insert(
+            division.decimals[1] * 100 + division.decimals[0] * 10 + division.quotientDecimals);
         addendCounts.insert(addends.size());
         EXPECT_EQ(borrows(difference.first, difference.second), c > 1) << core::itemText(difference);
         const bool acrossZero = borrowsAcrossZero(difference.first, difference.second);
@@ -144,10 +145,11 @@ TEST_P(ClassItems, KeepToTheTable)
         : c == 4                        ? std::set<int>{0, 10, 20}
                                         : std::set<int>{0, 11, 12, 21, 22};
     EXPECT_EQ(factorPlaces, factors);
-    // A decimal quotient, of a whole or a decimal dividend, from class 4.
+    // A decimal quotient, of a whole or a decimal dividend, from class 4; a
+    // decimal divisor in class 5.
     const std::set<int> divisions = c < 4 ? std::set<int>{0}
         : c == 4                          ? std::set<int>{0, 2, 10}
-                                          : std::set<int>{0, 3, 11, 21};
+                                          : std::set<int>{0, 3, 11, 21, 111};
     EXPECT_EQ(divisionPlaces, divisions);
 }
 
