@@ -188,6 +188,20 @@ constexpr std::array kRows{
         "forse hai tolto la virgola solo al divisore? Il dividendo si moltiplica per lo stesso numero.",
         "il dividendo e il divisore si moltiplicano per lo stesso numero.", false,
         "class 5 worksheets on decimals (no text read here)"},
+    // Times or divided by 10, 100, 1000
+    MistakeRow{Mistake::ZeroAfterDecimals, 'x', "zero after the decimals", Applies::DecimalTimesPower,
+        "forse hai aggiunto uno 0 dopo la virgola? Con un numero decimale la virgola si sposta a destra, "
+        "di tanti posti quanti sono gli zeri.",
+        "con un numero decimale non si aggiungono zeri, si sposta la virgola a destra.", false,
+        "class 4 worksheets on decimals (no text read here)"},
+    MistakeRow{Mistake::CommaMovedAnotherWay, ' ', "comma moved another way", Applies::EachOtherShift,
+        "forse hai spostato la virgola dalla parte sbagliata, o di pi\u00f9 posti o di meno? Si sposta di "
+        "tanti "
+        "posti quanti sono gli zeri, a destra per moltiplicare e a sinistra per dividere.",
+        "la virgola si sposta di tanti posti quanti sono gli zeri, a destra per moltiplicare e a sinistra "
+        "per "
+        "dividere.",
+        false, "class 4 worksheets on decimals (no text read here)"},
     // Any operation with decimal numbers
     MistakeRow{Mistake::CommaForgotten, ' ', "comma forgotten", Applies::CommaInResult,
         "forse hai dimenticato la virgola?", "con i numeri decimali anche il risultato ha la virgola.", false,

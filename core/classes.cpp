@@ -51,6 +51,10 @@ const std::vector<ClassRange> kRanges{
     {5, ':', 100, 9'999, 10, 99, 0, Shows::AnyQuotient, 0, 2, 0, 0, 3},
     {5, ':', 100, 99'999, 2, 99, 0, Shows::QuotientAtLeastOne, 0, 2, 2, 0, 1},
     {5, ':', 10, 9'999, 11, 99, 0, Shows::AnyQuotient, 0, 2, 1, 1, 1},
+    {4, 'x', 1, 9'999, 10, 1'000, kLargestColumnOperand, Shows::AnyProduct, 0, 2, 2, 0, 0, true},
+    {4, ':', 1, 9'999, 10, 1'000, 0, Shows::AnyQuotient, 0, 2, 2, 0, 0, true},
+    {5, 'x', 1, 99'999, 10, 1'000, kLargestColumnOperand, Shows::AnyProduct, 0, 2, 3, 0, 0, true},
+    {5, ':', 1, 99'999, 10, 1'000, 0, Shows::AnyQuotient, 0, 2, 2, 0, 0, true},
 };
 
 int classFor(char sign, int schoolClass)
@@ -152,6 +156,8 @@ bool decimalsKeepTo(const ClassRange &r, const ColumnItem &item)
             return false;
     if (r.sign == '+' || r.sign == '-')
         return columnDecimals(item) == r.decimals;
+    if (r.byTen)
+        return item.decimals[0] <= r.decimals && item.decimals[1] == 0 && item.quotientDecimals == 0;
     const auto within = [](int d, int most) { return most == 0 ? d == 0 : d >= 1 && d <= most; };
     return within(item.decimals[0], r.decimals) && within(item.decimals[1], r.secondDecimals)
         && item.quotientDecimals == r.quotientDecimals;
@@ -161,6 +167,19 @@ bool keepsTo(const ClassRange &r, const ColumnItem &item)
 {
     if (!decimalsKeepTo(r, item))
         return false;
+    if (r.byTen != (zerosOf(item.second) > 0 && movesTheComma(item)))
+        return false;
+    if (r.byTen) {
+        if (item.sign != r.sign || item.first < r.firstLow || item.first > r.firstHigh)
+            return false;
+        // The result within the sheet's seven digits and three places.
+        try {
+            sheetOf(item);
+        } catch (const std::invalid_argument &) {
+            return false;
+        }
+        return true;
+    }
     if (item.sign != r.sign || item.first < r.firstLow || item.first > r.firstHigh
         || item.second < r.secondLow || item.second > r.secondHigh)
         return false;
@@ -198,6 +217,12 @@ ColumnItem withDecimals(const ClassRange &r, ColumnItem item, std::mt19937 &rand
 
 ColumnItem draw(const ClassRange &r, std::mt19937 &random)
 {
+    if (r.byTen) {
+        ColumnItem item{
+            r.sign, between(random, r.firstLow, r.firstHigh), powerOfTen(int(between(random, 1, 3)))};
+        item.decimals[0] = int(between(random, 0, std::uint32_t(r.decimals)));
+        return item;
+    }
     const bool zero = r.zeroEvery > 0 && random() % std::uint32_t(r.zeroEvery) == 0;
     if (r.sign == ':') {
         const std::uint32_t d = between(random, r.secondLow, r.secondHigh);

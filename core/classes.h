@@ -48,6 +48,8 @@ struct ClassRange
     int secondDecimals = 0;
     // A division's quotient carried on to this many decimal places.
     int quotientDecimals = 0;
+    // Times or divided by 10, 100, 1000: the second number one of these.
+    bool byTen = false;
 };
 
 const std::vector<ClassRange> &classRanges();

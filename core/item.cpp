@@ -60,6 +60,9 @@ int columnDecimals(const ColumnItem &item)
 
 int resultDecimals(const ColumnItem &item)
 {
+    if (movesTheComma(item))
+        return std::max(
+            0, item.decimals[0] + (item.sign == ':' ? zerosOf(item.second) : -zerosOf(item.second)));
     switch (item.sign) {
     case '+':
     case '-':
@@ -110,7 +113,7 @@ std::string itemText(const ColumnItem &item)
 
 std::optional<WrittenNumber> remainderOf(const ColumnItem &item)
 {
-    if (item.sign != ':' || item.second == 0)
+    if (item.sign != ':' || item.second == 0 || movesTheComma(item))
         return std::nullopt;
     const WorkDividend w = workDividend(item);
     // Of a divisor made whole, a remainder of the numbers made larger.

@@ -53,7 +53,9 @@ bool hasDecimals(const ColumnItem &item);
 // numbers' most.
 int columnDecimals(const ColumnItem &item);
 // The decimal places of the result: a sum's or a difference's columns,
-// a product's factors' together; none for a division.
+// a product's factors' together, a number's moved by the zeros of 10,
+// 100, 1000 (its zeros that end the decimals counted); none for a
+// division in columns.
 int resultDecimals(const ColumnItem &item);
 // A number of the item as it is written: its digits and its decimal places.
 struct WrittenNumber
@@ -75,6 +77,12 @@ std::vector<int> leftFirst(std::uint32_t n);
 std::uint32_t numberOf(const std::vector<int> &unitsFirst);
 // Leading zeros off, one zero kept for nothing.
 std::vector<int> withoutLeadingZeros(std::vector<int> unitsFirst);
+
+// Whether an item is done by moving the comma, not in columns: times 10,
+// 100 or 1000, divided by 100 or 1000, or by 10 with decimals.
+bool movesTheComma(const ColumnItem &item);
+// 1, 2, 3 for 10, 100, 1000; 0 for another number.
+int zerosOf(std::uint32_t power);
 
 // The item as an exercise is written in a link: "47+38", "850+107+46",
 // "12,5+3,75".

@@ -221,7 +221,7 @@ bool isFact(const Finding &f)
 
 void findCandidates(const Sheet &sheet, const Writing &child, const Writing &right, Judgement &j)
 {
-    const WrittenOperation &op = *writtenOperation(sheet.item.sign);
+    const WrittenOperation &op = *operationFor(sheet.item);
     for (const Finding &f : findingsOn(sheet)) {
         if (!op.mayExplain(sheet, f, j.square))
             continue;

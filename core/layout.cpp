@@ -13,7 +13,7 @@ namespace core {
 
 Sheet sheetOf(const ColumnItem &item, DivisionForm form)
 {
-    const WrittenOperation *operation = writtenOperation(item.sign);
+    const WrittenOperation *operation = operationFor(item);
     if (!operation)
         throw std::invalid_argument("not one of the four operations");
     operation->check(item);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link.h"
 
+#include "layout.h"
 #include "wording.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace core {
 
@@ -60,7 +62,7 @@ char signOf(char typed)
 }
 } // namespace
 
-ParsedItem parseItem(std::string_view text)
+ParsedItem parseItem(std::string_view text, int quotientDecimals)
 {
     const std::size_t at = text.find_first_of("+-xX*:/");
     if (at == std::string_view::npos || at == 0 || at + 1 == text.size())
@@ -104,11 +106,19 @@ ParsedItem parseItem(std::string_view text)
     item.first = values[0];
     item.second = values[1];
     item.further.assign(values.begin() + 2, values.end());
+    if (item.sign == ':')
+        item.quotientDecimals = quotientDecimals;
     const std::uint64_t product = std::uint64_t(item.first) * item.second;
+    const bool shift = movesTheComma(item);
     std::optional<ItemError> error;
-    if (item.sign == '-' && item.first < item.second)
+    if (quotientDecimals < 0 || quotientDecimals > kMostDecimals)
+        error = ItemError::TooManyDecimals;
+    else if (item.sign == '-' && item.first < item.second)
         error = ItemError::MinuendTooSmall;
-    else if (item.sign == 'x' && item.second > kLargestMultiplier)
+    else if (shift && resultDecimals(item) > kMostDecimals)
+        error = ItemError::TooManyDecimals;
+    else if (shift) {
+    } else if (item.sign == 'x' && item.second > kLargestMultiplier)
         error = ItemError::MultiplierTooLong;
     else if (item.sign == 'x' && product > kLargestColumnOperand)
         error = ItemError::ProductTooLong;
@@ -116,6 +126,15 @@ ParsedItem parseItem(std::string_view text)
         error = ItemError::DivisionByZero;
     else if (item.sign == ':' && item.second > kLargestDivisor)
         error = ItemError::DivisorTooLong;
+    // What is left: too many digits once the numbers are made whole or the
+    // zeros added to the dividend.
+    if (!error) {
+        try {
+            sheetOf(item);
+        } catch (const std::invalid_argument &) {
+            error = ItemError::TooManyDigits;
+        }
+    }
     if (error)
         return {std::nullopt, std::string(itemError(*error))};
     return {item, {}};

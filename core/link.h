@@ -11,13 +11,14 @@
 
 namespace core {
 
-// An item from its text ("47+38", "23*45", "412/4"), or why not, in a
+// An item from its text ("47+38", "23*45", "412/4", "12,5+3,75"), a
+// division's quotient to so many decimal places, or why not, in a
 // sentence of Italian for the teacher who typed it.
 struct ParsedItem
 {
     std::optional<ColumnItem> item;
     std::string error;
 };
-ParsedItem parseItem(std::string_view text);
+ParsedItem parseItem(std::string_view text, int quotientDecimals = 0);
 
 } // namespace core

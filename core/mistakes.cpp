@@ -2,6 +2,7 @@
 #include "mistakes.h"
 
 #include "divisionsteps.h"
+#include "procedures.h"
 
 #include <algorithm>
 #include <array>
@@ -121,6 +122,14 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
         case Applies::MinuendFillers:
             if (d1 < columnDecimals(sheet.item))
                 out.push_back({row.mistake});
+            break;
+        case Applies::DecimalTimesPower:
+            if (movesTheComma(sheet.item) && sheet.item.sign == 'x' && d1 > 0)
+                out.push_back({row.mistake});
+            break;
+        case Applies::EachOtherShift:
+            for (int places = -kMostDecimals; places <= kMostDecimals && movesTheComma(sheet.item); ++places)
+                out.push_back({row.mistake, -1, places});
             break;
         case Applies::DecimalDivisor:
             if (sheet.item.sign == ':' && d2 > 0)

@@ -65,6 +65,9 @@ enum class Mistake {
     DigitByDigit, // 74 : 3 = 21: each digit divided alone, the remainders dropped
     DivisionFact, // one product of the tables wrong, the remainder with it
     DivisorOnlyWhole, // 7,5 : 2,5 as 7,5 : 25: only the divisor made whole
+    // Times or divided by 10, 100, 1000
+    ZeroAfterDecimals, // 3,5 x 10 = 3,50: a 0 put after the digits
+    CommaMovedAnotherWay, // 3,5 x 100 = 35: moved the wrong way, or by other places
     // Any operation with decimal numbers
     CommaForgotten, // 12,5 + 3,75 = 1625: the digits right, no comma
 };
@@ -86,6 +89,8 @@ enum class Applies {
     EachDivisionFact, // each step's product, for a divisor of one digit
     MinuendFillers, // a minuend whose decimal places are completed with zeros
     DecimalDivisor, // a divisor with a comma, made whole first
+    DecimalTimesPower, // a decimal times 10, 100, 1000
+    EachOtherShift, // each other way the comma can be moved: Finding.at places
     // Where the comma goes, the digits right: Finding.value is the decimal
     // places it gives the number, -1 none.
     CommaInResult, // a result with a comma

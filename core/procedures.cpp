@@ -13,9 +13,14 @@ const WrittenOperation *writtenOperation(char sign)
     return nullptr;
 }
 
+const WrittenOperation *operationFor(const ColumnItem &item)
+{
+    return movesTheComma(item) ? &kShift : writtenOperation(item.sign);
+}
+
 std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake)
 {
-    const WrittenOperation *op = writtenOperation(sheet.item.sign);
+    const WrittenOperation *op = operationFor(sheet.item);
     const bool commaOnly = mistake && placesTheComma(rowOf(mistake->mistake).applies);
     const char sign = mistake ? rowOf(mistake->mistake).sign : ' ';
     const Row *row = sheet.rowOf(sheet.pointRow);
@@ -38,8 +43,12 @@ std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake)
     if (at < 0)
         return commaOnly ? std::nullopt : w;
     w->writing[std::size_t(at)] = kComma;
-    // "0,75": a number below 1 is written with its 0.
-    for (int p = 0; row->fromUnits && p <= places; ++p)
+    // "0,75": a number below 1 is written with its 0s up to the units.
+    int highest = -1;
+    for (const int i : row->squares)
+        if (w->writing[std::size_t(i)])
+            highest = std::max(highest, sheet.squares[std::size_t(i)].place);
+    for (int p = highest + 1; row->fromUnits && p <= places; ++p)
         if (const int i = sheet.find(sheet.pointRow, p);
             i >= 0 && !w->writing[std::size_t(i)] && !w->silent[std::size_t(i)])
             w->writing[std::size_t(i)] = 0;

@@ -30,13 +30,16 @@ struct WrittenOperation
 };
 
 const WrittenOperation *writtenOperation(char sign);
+// The procedure an item is written with: its operation's, or the comma
+// moved for a multiplication or a division by 10, 100, 1000.
+const WrittenOperation *operationFor(const ColumnItem &item);
 // The work by the sheet's operation, right (mistake null) or with the
 // mistake, its comma where it goes or where a comma's mistake puts it.
 std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake);
 // Any mistake may put the first wrong digit anywhere: no quick test.
 bool mayExplainAnywhere(const Sheet &sheet, const Finding &finding, int square);
 
-extern const WrittenOperation kAddition, kSubtraction, kMultiplication, kDivision;
+extern const WrittenOperation kAddition, kSubtraction, kMultiplication, kDivision, kShift;
 
 // A written blank: nothing in any square, nothing silent.
 Written blankWriting(const Sheet &sheet);

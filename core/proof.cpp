@@ -12,6 +12,15 @@ namespace core {
 
 std::vector<ProofStep> proofsOf(const ColumnItem &item)
 {
+    // By 10, 100, 1000: the other way back.
+    if (movesTheComma(item)) {
+        // The result held with its places: the number's digits and the
+        // zeros the comma moved past (never fewer: its places are the most).
+        const int places = resultDecimals(item);
+        const int zeros = item.sign == 'x' ? zerosOf(item.second) : -zerosOf(item.second);
+        const std::uint32_t result = item.first * powerOfTen(places - item.decimals[0] + zeros);
+        return {{{item.sign == 'x' ? ':' : 'x', result, item.second, {}, {places, 0}}, false}};
+    }
     switch (item.sign) {
     case '+': {
         // The result has the columns' decimal places.

@@ -141,6 +141,11 @@ std::string rowCaption(RowKind kind, int number)
     return caption;
 }
 
+std::string shiftCaption(char sign, std::uint32_t power)
+{
+    return std::string(1, sign) + " " + std::to_string(power);
+}
+
 std::string ninesSquareName(int corner)
 {
     static constexpr std::array<const char *, 4> corners{

@@ -33,6 +33,8 @@ std::string_view commaName();
 std::string squareName(RowKind kind, int number, int place, int position);
 // A row's name beside it: "riporto", "prodotto parz. 2".
 std::string rowCaption(RowKind kind, int number);
+// Beside the result of a number times or divided by 10, 100, 1000: "x 10".
+std::string shiftCaption(char sign, std::uint32_t power);
 std::string ninesSquareName(int corner);
 std::string_view ninesNote();
 // Above a division by a decimal divisor of so many places.

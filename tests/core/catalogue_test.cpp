@@ -134,6 +134,9 @@ const Answer kAnswers[] = {
     {Mistake::DivisorOnlyWhole, "7,5:2,5", {{"dividend", "7,5"}, {"divisor", "25"}}, "virgola", true},
     {Mistake::DivisorOnlyWhole, "7:0,25", {{"dividend", "7"}, {"divisor", "25"}}, "dividendo, unit\u00e0",
         true},
+    {Mistake::ZeroAfterDecimals, "3,5x10", {{"result", "3,50"}}, "risultato, centesimi", true},
+    {Mistake::CommaMovedAnotherWay, "3,5x100", {{"result", "35   "}}, "risultato, unit\u00e0", true},
+    {Mistake::CommaMovedAnotherWay, "3,5:10", {{"result", "35,  "}}, "risultato, centesimi", true},
     {Mistake::CommaForgotten, "3:4@2", {{"quotient", "075"}, {"remainder", "0"}}, "virgola", true},
     {Mistake::FillerCopied, "50-2,35", {{"result", "48,35"}}, "risultato, decimi", true},
     // Under a 0 that is printed grey, copying the digit is also 0 - 5 taken as 5.

@@ -81,6 +81,7 @@ TEST_P(ClassItems, KeepToTheTable)
     bool sawZeroBorrow = false, sawZeroQuotient = false;
     std::set<std::size_t> addendCounts;
     std::set<int> sumPlaces, differencePlaces, factorPlaces, divisionPlaces;
+    std::set<std::string> byTen;
     for (int i = 0; i < 1500; ++i) {
         const ColumnItem sum = core::makeItem(c, '+', random);
         const ColumnItem difference = core::makeItem(c, '-', random);
@@ -103,9 +104,14 @@ TEST_P(ClassItems, KeepToTheTable)
         EXPECT_LE(total, c == 5 ? 99'999'999u : c == 4 ? 99'999u : c == 3 ? 9'999u : c == 2 ? 999u : 99u);
         sumPlaces.insert(places);
         differencePlaces.insert(*std::max_element(difference.decimals.begin(), difference.decimals.end()));
-        factorPlaces.insert(product.decimals[0] * 10 + product.decimals[1]);
-        divisionPlaces.insert(
-            division.decimals[1] * 100 + division.decimals[0] * 10 + division.quotientDecimals);
+        if (!core::movesTheComma(product))
+            factorPlaces.insert(product.decimals[0] * 10 + product.decimals[1]);
+        for (const ColumnItem &made : {product, division})
+            if (core::movesTheComma(made))
+                byTen.insert(made.sign + std::to_string(made.second));
+        if (!core::movesTheComma(division))
+            divisionPlaces.insert(
+                division.decimals[1] * 100 + division.decimals[0] * 10 + division.quotientDecimals);
         addendCounts.insert(addends.size());
         EXPECT_EQ(borrows(difference.first, difference.second), c > 1) << core::itemText(difference);
         const bool acrossZero = borrowsAcrossZero(difference.first, difference.second);
@@ -116,15 +122,19 @@ TEST_P(ClassItems, KeepToTheTable)
         sawZeroQuotient = sawZeroQuotient || zeroInsideQuotient(division);
         // Class 1 does not multiply or divide yet: it gets class 2's.
         const int table = std::max(c, 2);
-        const bool decimalProduct = product.decimals[0] > 0;
+        const bool decimalProduct = product.decimals[0] > 0 || core::movesTheComma(product);
         if (!decimalProduct) {
             EXPECT_GE(product.second, table >= 5 ? 100u : table >= 3 && product.first < 100 ? 10u : 2u);
         }
-        EXPECT_LE(std::uint64_t(product.first) * product.second, core::kLargestColumnOperand);
-        EXPECT_LE(division.second, table >= 4 ? 99u : 9u) << core::itemText(division);
-        // A decimal quotient is first met with a divisor of one digit.
-        const bool decimalQuotient = division.decimals[0] > 0 || division.quotientDecimals > 0;
-        EXPECT_GE(division.second, table >= 4 && !decimalQuotient ? 10u : 2u) << core::itemText(division);
+        if (!core::movesTheComma(product)) {
+            EXPECT_LE(std::uint64_t(product.first) * product.second, core::kLargestColumnOperand);
+        }
+        if (!core::movesTheComma(division)) {
+            EXPECT_LE(division.second, table >= 4 ? 99u : 9u) << core::itemText(division);
+            // A decimal quotient is first met with a divisor of one digit.
+            const bool decimalQuotient = division.decimals[0] > 0 || division.quotientDecimals > 0;
+            EXPECT_GE(division.second, table >= 4 && !decimalQuotient ? 10u : 2u) << core::itemText(division);
+        }
     }
     EXPECT_EQ(sawZeroBorrow, c >= 3);
     // Three addends from class 2, four from class 4.
@@ -151,6 +161,13 @@ TEST_P(ClassItems, KeepToTheTable)
         : c == 4                          ? std::set<int>{0, 2, 10}
                                           : std::set<int>{0, 3, 11, 21, 111};
     EXPECT_EQ(divisionPlaces, divisions);
+    // Times and divided by 10, 100, 1000 from class 4; earlier, times 10
+    // and 100 come only among the whole products.
+    if (c >= 4) {
+        EXPECT_EQ(byTen, (std::set<std::string>{"x10", "x100", "x1000", ":10", ":100", ":1000"}));
+    } else {
+        EXPECT_EQ(byTen.count("x1000") + byTen.count(":10") + byTen.count(":100"), 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ClassItems, testing::Values(1, 2, 3, 4, 5));

@@ -138,7 +138,9 @@ TEST(Notebook, ClassSignAndForm)
     EXPECT_EQ(n.exercise(), item("47+38"));
     n.setDivisionForm(core::DivisionForm::Long);
     n.chooseSign(':');
-    EXPECT_NE(n.sheet().rowOf("product1"), nullptr);
+    // A division by 10, 100, 1000 moves the comma: it has no long form.
+    EXPECT_TRUE(core::movesTheComma(n.exercise()) || n.sheet().rowOf("product1"))
+        << core::itemText(n.exercise());
     // During a prova the exercise stays laid out as it is.
     n.start(item("17:5"));
     write(n, {{"quotient", "3"}, {"product1", "15"}, {"remainder", "2"}});

@@ -223,8 +223,8 @@ TEST(Sheet, NoSuchSquare)
 
 TEST(Sheet, OutOfRange)
 {
-    for (const core::ColumnItem &bad : {core::ColumnItem{'x', 5000, 5000}, core::ColumnItem{'x', 1, 1000},
-             core::ColumnItem{':', 7, 0}, core::ColumnItem{':', 7, 100}, core::ColumnItem{':', 10'000'000, 7},
+    for (const core::ColumnItem &bad : {core::ColumnItem{'x', 5000, 5000}, core::ColumnItem{'x', 1, 2000},
+             core::ColumnItem{':', 7, 0}, core::ColumnItem{':', 7, 200}, core::ColumnItem{':', 10'000'000, 7},
              core::ColumnItem{'?', 1, 1}, core::ColumnItem{'+', 10'000'000, 1}, core::ColumnItem{'-', 4, 5},
              core::ColumnItem{'+', 1, 1, {1, 1, 1}}, core::ColumnItem{'-', 5, 1, {1}},
              core::ColumnItem{'+', 1, 1, {10'000'000}}})
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Parsed,
         Parse{"23x4567", "", "nel quaderno si moltiplica per un numero di al massimo 3 cifre"},
         Parse{"99999x999", "", "nel quaderno il risultato di una moltiplicazione ha al massimo 7 cifre"},
         Parse{"7:0", "", "non si pu\u00f2 dividere per 0"},
-        Parse{"7:100", "", "nel quaderno si divide per un numero di al massimo 2 cifre"},
+        Parse{"7:200", "", "nel quaderno si divide per un numero di al massimo 2 cifre"},
         Parse{"10000000+1", "", "nel quaderno i numeri hanno al massimo 7 cifre"},
         Parse{"850+107+46", "850+107+46", ""}, Parse{"1+2+3+4", "1+2+3+4", ""},
         Parse{"1+2+3+4+5", "", "nel quaderno un'addizione ha al massimo 4 numeri"},
