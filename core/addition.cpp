@@ -49,6 +49,27 @@ constexpr NumberRow kNumberRows[kMostAddends]{{"first", RowKind::FirstNumber},
     {"second", RowKind::SecondNumber}, {"third", RowKind::ThirdNumber}, {"fourth", RowKind::FourthNumber}};
 } // namespace
 
+namespace {
+// A number the child lines up: a square in every column of the numbers, a
+// comma's place between any two, written from the left before the work.
+void layOutLinedUp(Sheet &sheet, SheetBuilder &b, std::size_t k, int shown)
+{
+    const int line = 2 + int(k);
+    b.startRow(kNumberRows[k].key, kNumberRows[k].kind, Ink::Answer);
+    sheet.rows.back().exact = true;
+    sheet.rows.back().required = true;
+    sheet.rows.back().fromUnits = false;
+    for (int p = shown - 1; p >= 0; --p) {
+        b.add(line, shown - 1 - p + (sheet.columns - shown), p, {-1, int(k)});
+        // The zeros that complete its decimals may be written or not.
+        b.last().zeroIsBlank = p < sheet.point - sheet.item.decimals[k];
+    }
+    for (int p = shown - 1; p >= 1; --p)
+        b.addComma(line, shown - 1 - p + (sheet.columns - shown), {-1, int(k)});
+    b.caption(line);
+}
+} // namespace
+
 void layOutColumns(Sheet &sheet, bool adding)
 {
     const std::vector<std::uint32_t> numbers = operandsOf(sheet.item);
@@ -72,6 +93,12 @@ void layOutColumns(Sheet &sheet, bool adding)
     SheetBuilder b(sheet);
     std::vector<int> firstSquares;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (sheet.lineUp) {
+            layOutLinedUp(sheet, b, k, places);
+            for (int p = 0; k == 0 && p < int(digits[0].size()); ++p)
+                firstSquares.push_back(sheet.find("first", p));
+            continue;
+        }
         b.startRow(kNumberRows[k].key, kNumberRows[k].kind, Ink::Printed);
         for (int p = 0; p < int(digits[k].size()); ++p) {
             const int square = b.add(2 + int(k), col(p), p, {0, p}, digits[k][std::size_t(p)]);

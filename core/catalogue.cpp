@@ -206,6 +206,15 @@ constexpr std::array kRows{
     MistakeRow{Mistake::CommaForgotten, ' ', "comma forgotten", Applies::CommaInResult,
         "forse hai dimenticato la virgola?", "con i numeri decimali anche il risultato ha la virgola.", false,
         "class 3 to 5 worksheets on decimals (no text read here)"},
+    // Numbers the child lines up
+    MistakeRow{Mistake::NotUnderUnits, ' ', "not under the units", Applies::EachShorterNumber,
+        "forse hai messo il numero in colonna partendo da sinistra? Le unit\u00e0 vanno sotto le unit\u00e0.",
+        "le unit\u00e0 vanno sotto le unit\u00e0, le decine sotto le decine.", false,
+        "pages on dyscalculia, \"difficolt\u00e0 a mettere i numeri in colonna\" (no text read here)"},
+    MistakeRow{Mistake::NotUnderComma, ' ', "not under the comma", Applies::EachNumberWithFewerDecimals,
+        "forse hai messo i numeri in colonna partendo da destra? La virgola va sotto la virgola.",
+        "la virgola va sotto la virgola, le unit\u00e0 sotto le unit\u00e0.", false,
+        "class 3 to 5 worksheets on decimals (no text read here)"},
 };
 
 constexpr bool inOrder()
@@ -216,7 +225,7 @@ constexpr bool inOrder()
     return true;
 }
 static_assert(inOrder(), "the catalogue's rows follow core::Mistake, one each");
-static_assert(kRows.size() == std::size_t(Mistake::CommaForgotten) + 1, "a row for every mistake");
+static_assert(kRows.size() == std::size_t(Mistake::NotUnderComma) + 1, "a row for every mistake");
 } // namespace
 
 const std::vector<MistakeRow> &catalogue()

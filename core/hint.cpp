@@ -26,6 +26,8 @@ std::string hintOf(const Sheet &sheet, const Judgement &judgement, bool sure)
     if (!mistake) {
         if (!judgement.candidates.empty())
             return look + std::string(twoWays());
+        if (judgement.misplaced)
+            return look + std::string(notInItsColumns());
         if (sheet.squares[std::size_t(judgement.square)].comma)
             return look + std::string(judgement.empty ? commaMissing() : commaMisplaced());
         if (judgement.empty)

@@ -143,6 +143,13 @@ int firstWrong(const Sheet &sheet, const Writing &child, const Writing &right, c
                     consider(i);
             continue;
         }
+        // A number the child lines up: its first square out of place.
+        if (row.exact) {
+            const auto wrong = std::find_if(row.squares.begin(), row.squares.end(),
+                [&](int i) { return counted(sheet, child, i) != counted(sheet, right, i); });
+            consider(wrong != row.squares.end() ? *wrong : commaWrongIn(sheet, row, child, right));
+            continue;
+        }
         // A row of working left empty was done in the head.
         if (!row.required && rowEmpty(row, child))
             continue;
@@ -166,7 +173,8 @@ bool fits(const Sheet &sheet, const Writing &child, const Written &buggy, int wr
         const auto silent = [&](int i) { return buggy.silent[std::size_t(i)]; };
         if (std::all_of(row.squares.begin(), row.squares.end(), silent))
             continue;
-        if (row.ink == Ink::Small || std::any_of(row.squares.begin(), row.squares.end(), silent)) {
+        if (row.ink == Ink::Small || row.exact
+            || std::any_of(row.squares.begin(), row.squares.end(), silent)) {
             for (const int i : row.squares) {
                 if (silent(i) && buggy.filledAt(std::size_t(i)) && !child[std::size_t(i)])
                     return false;
@@ -286,6 +294,16 @@ Judgement judge(const Sheet &sheet, const Writing &writing)
         return j;
     j.empty = !writing[std::size_t(j.square)];
     j.rowEmpty = j.empty && rowEmpty(sheet.rowOfSquare(j.square), writing);
+    if (const Row &row = sheet.rowOfSquare(j.square); row.exact) {
+        const auto digits = [&](const Writing &w) {
+            std::vector<int> d;
+            for (const int i : row.squares)
+                if (const Digit v = counted(sheet, w, i))
+                    d.push_back(*v);
+            return d;
+        };
+        j.misplaced = !sheet.squares[std::size_t(j.square)].comma && digits(writing) == digits(right);
+    }
     if (sheet.nines)
         return j;
     findCandidates(sheet, writing, right, j);

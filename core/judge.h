@@ -23,6 +23,8 @@ struct Judgement
     int square = -1; // the first wrong square in the order of writing
     bool empty = false; // that square was left empty: a digit is missing
     bool rowEmpty = false; // and so is its whole row: a number is missing
+    // A number lined up by the child has its digits, out of their columns.
+    bool misplaced = false;
     std::vector<Finding> candidates;
     // Where the named mistake's procedure first went its own way, when the
     // child wrote the right digit there by chance; -1 none.

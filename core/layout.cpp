@@ -11,7 +11,7 @@
 
 namespace core {
 
-Sheet sheetOf(const ColumnItem &item, DivisionForm form)
+Sheet sheetOf(const ColumnItem &item, DivisionForm form, bool lineUp)
 {
     const WrittenOperation *operation = operationFor(item);
     if (!operation)
@@ -20,6 +20,7 @@ Sheet sheetOf(const ColumnItem &item, DivisionForm form)
     Sheet sheet;
     sheet.item = item;
     sheet.form = form;
+    sheet.lineUp = lineUp && (item.sign == '+' || item.sign == '-') && !movesTheComma(item);
     operation->layOut(sheet);
     // The squares sorted in the order written, within each row.
     for (Row &row : sheet.rows)

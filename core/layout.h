@@ -12,7 +12,9 @@ namespace core {
 // an item out of range: an operand of more than seven digits, a minuend
 // smaller than its subtrahend, a multiplier of more than three digits or a
 // product of more than seven, a divisor of 0 or of more than two digits.
-Sheet sheetOf(const ColumnItem &item, DivisionForm form = DivisionForm::Short);
+// With lineUp a sum's or a difference's numbers are the child's to write in
+// their columns.
+Sheet sheetOf(const ColumnItem &item, DivisionForm form = DivisionForm::Short, bool lineUp = false);
 
 // La prova del nove of a multiplication, on its cross: the multiplicand's
 // nines top left, the multiplier's top right, the two multiplied bottom

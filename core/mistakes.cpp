@@ -131,6 +131,12 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
             for (int places = -kMostDecimals; places <= kMostDecimals && movesTheComma(sheet.item); ++places)
                 out.push_back({row.mistake, -1, places});
             break;
+        case Applies::EachShorterNumber:
+        case Applies::EachNumberWithFewerDecimals:
+            for (std::size_t k = 0; sheet.lineUp && k < operandsOf(sheet.item).size(); ++k)
+                if (linedUpShift(sheet, k, row.applies == Applies::EachShorterNumber) != 0)
+                    out.push_back({row.mistake, int(k)});
+            break;
         case Applies::DecimalDivisor:
             if (sheet.item.sign == ':' && d2 > 0)
                 out.push_back({row.mistake});
@@ -159,6 +165,28 @@ std::vector<Finding> findingsOn(const Sheet &sheet)
 bool judgesCommas(Applies applies)
 {
     return placesTheComma(applies) || applies == Applies::DecimalDivisor;
+}
+
+bool linesUpElsewhere(Applies applies)
+{
+    return applies == Applies::EachShorterNumber || applies == Applies::EachNumberWithFewerDecimals;
+}
+
+int linedUpShift(const Sheet &sheet, std::size_t k, bool fromTheLeft)
+{
+    // Each number's places as it is written, without the zeros that
+    // complete its decimals.
+    const auto lowest = [&](std::size_t n) { return sheet.point - sheet.item.decimals[n]; };
+    const auto highest = [&](std::size_t n) {
+        const int digits = int(digitsOf(operandsOf(sheet.item)[n]).size());
+        return std::max(digits - 1, sheet.point);
+    };
+    if (!fromTheLeft)
+        return -lowest(k);
+    int top = 0;
+    for (std::size_t n = 0; n < operandsOf(sheet.item).size(); ++n)
+        top = std::max(top, highest(n));
+    return top - highest(k);
 }
 
 bool placesTheComma(Applies applies)

@@ -70,6 +70,9 @@ enum class Mistake {
     CommaMovedAnotherWay, // 3,5 x 100 = 35: moved the wrong way, or by other places
     // Any operation with decimal numbers
     CommaForgotten, // 12,5 + 3,75 = 1625: the digits right, no comma
+    // Numbers the child lines up ("Incolonna tu")
+    NotUnderUnits, // 850 + 46: the 46 written under the 85
+    NotUnderComma, // 12,5 + 3,75: the 5s under each other, not the commas
 };
 
 // Where on a sheet a mistake can happen: once, or at each step or fact
@@ -91,6 +94,10 @@ enum class Applies {
     DecimalDivisor, // a divisor with a comma, made whole first
     DecimalTimesPower, // a decimal times 10, 100, 1000
     EachOtherShift, // each other way the comma can be moved: Finding.at places
+    // Each number the child lines up (Finding.step) that a way of lining up
+    // puts elsewhere: from the left, from the right.
+    EachShorterNumber,
+    EachNumberWithFewerDecimals,
     // Where the comma goes, the digits right: Finding.value is the decimal
     // places it gives the number, -1 none.
     CommaInResult, // a result with a comma
@@ -99,6 +106,12 @@ enum class Applies {
 };
 // Whether the mistakes of a kind of place only put the comma elsewhere.
 bool placesTheComma(Applies applies);
+// Whether they line a number up elsewhere, the rest left to chance.
+bool linesUpElsewhere(Applies applies);
+// How many places a number the child lines up moves when its first digit
+// goes under the longest's (from the left) or its last digit in the last
+// column (from the right); 0 where it stays.
+int linedUpShift(const Sheet &sheet, std::size_t k, bool fromTheLeft);
 // Whether where they write a comma tells them apart: those, and the
 // dividend made whole or not (75 and 7,5).
 bool judgesCommas(Applies applies);

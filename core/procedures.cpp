@@ -18,7 +18,66 @@ const WrittenOperation *operationFor(const ColumnItem &item)
     return movesTheComma(item) ? &kShift : writtenOperation(item.sign);
 }
 
+namespace {
+// A number the child lines up, its places moved by shift: its digits as
+// written (the zeros that complete its decimals left out), its comma.
+void writeLinedUp(const Sheet &sheet, Written &w, std::size_t k, int shift)
+{
+    const Row &row = sheet.rows[k];
+    for (const int i : row.squares) {
+        w.writing[std::size_t(i)] = std::nullopt;
+        w.silent[std::size_t(i)] = false;
+    }
+    for (const int i : row.commas) {
+        w.writing[std::size_t(i)] = std::nullopt;
+        w.silent[std::size_t(i)] = false;
+    }
+    const int own = sheet.item.decimals[k], from = sheet.point - own;
+    std::vector<int> digits = digitsOf(operandsOf(sheet.item)[k] / powerOfTen(from));
+    digits.resize(std::max(digits.size(), std::size_t(own) + 1), 0);
+    for (std::size_t d = 0; d < digits.size(); ++d) {
+        const int square = sheet.find(row.key, from + int(d) + shift);
+        if (square >= 0)
+            w.writing[std::size_t(square)] = digits[d];
+    }
+    if (own > 0)
+        if (const int comma = commaOn(sheet, sheet.find(row.key, sheet.point + shift)); comma >= 0)
+            w.writing[std::size_t(comma)] = kComma;
+}
+
+// Lined up elsewhere: the numbers before it right, the rest anyone's guess.
+std::optional<Written> linedUpElsewhere(const Sheet &sheet, const Finding &f)
+{
+    const std::size_t k = std::size_t(f.step);
+    const int shift = linedUpShift(sheet, k, rowOf(f.mistake).applies == Applies::EachShorterNumber);
+    if (!sheet.lineUp || shift == 0)
+        return std::nullopt;
+    Written w = blankWriting(sheet);
+    for (const Row &row : sheet.rows)
+        if (row.ink != Ink::Printed) {
+            sayNothingOf(sheet, w, row.key);
+            for (const int i : row.commas)
+                w.silent[std::size_t(i)] = true;
+        }
+    for (std::size_t n = 0; n < k; ++n)
+        writeLinedUp(sheet, w, n, 0);
+    writeLinedUp(sheet, w, k, shift);
+    return w;
+}
+} // namespace
+
 std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake)
+{
+    if (mistake && linesUpElsewhere(rowOf(mistake->mistake).applies))
+        return linedUpElsewhere(sheet, *mistake);
+    std::optional<Written> lined = writeCommaAndWork(sheet, mistake);
+    // The numbers the child lines up, right.
+    for (std::size_t k = 0; lined && sheet.lineUp && k < operandsOf(sheet.item).size(); ++k)
+        writeLinedUp(sheet, *lined, k, 0);
+    return lined;
+}
+
+std::optional<Written> writeCommaAndWork(const Sheet &sheet, const Finding *mistake)
 {
     const WrittenOperation *op = operationFor(sheet.item);
     const bool commaOnly = mistake && placesTheComma(rowOf(mistake->mistake).applies);

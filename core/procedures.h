@@ -36,6 +36,8 @@ const WrittenOperation *operationFor(const ColumnItem &item);
 // The work by the sheet's operation, right (mistake null) or with the
 // mistake, its comma where it goes or where a comma's mistake puts it.
 std::optional<Written> writeWork(const Sheet &sheet, const Finding *mistake);
+// The same, but for the numbers the child lines up.
+std::optional<Written> writeCommaAndWork(const Sheet &sheet, const Finding *mistake);
 // Any mistake may put the first wrong digit anywhere: no quick test.
 bool mayExplainAnywhere(const Sheet &sheet, const Finding &finding, int square);
 

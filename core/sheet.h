@@ -111,6 +111,9 @@ struct Row
     bool required = false;
     std::vector<int> squares; // in the order written
     std::vector<int> commas; // the places a comma can go between its squares
+    // Each square must hold what it holds when right: a number the child
+    // lines up in its columns.
+    bool exact = false;
 };
 
 // A rule of the sheet on the edges of squares: across from (line, column)
@@ -140,6 +143,9 @@ struct Sheet
 {
     ColumnItem item;
     DivisionForm form = DivisionForm::Short;
+    // "Incolonna tu": the child writes a sum's or a difference's numbers
+    // in the columns, then the work.
+    bool lineUp = false;
     int lines = 0;
     int columns = 0;
     std::vector<int> heads; // per column, the place named above it; -1 none

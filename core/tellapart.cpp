@@ -93,5 +93,4 @@ std::optional<ColumnItem> tellApart(
     return apartButOneRight;
 }
 
-
 } // namespace core

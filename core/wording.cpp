@@ -229,6 +229,11 @@ std::string_view commaMisplaced()
     return "la virgola non \u00e8 al posto giusto.";
 }
 
+std::string_view notInItsColumns()
+{
+    return "le cifre sono giuste, ma non sono in colonna. Le unit\u00e0 vanno sotto le unit\u00e0.";
+}
+
 std::string_view numberMissing()
 {
     return "qui non hai ancora scritto il numero.";
@@ -245,6 +250,8 @@ std::string_view writeFirst(const Sheet &sheet)
         return "Scrivi i numeri della croce, cominciando dal primo fattore.";
     if (sheet.item.sign == ':')
         return "Scrivi la prima cifra del quoziente.";
+    if (sheet.lineUp)
+        return "Scrivi i numeri in colonna, poi il risultato cominciando dalle unit\u00e0.";
     return "Scrivi il risultato, cominciando dalle unit\u00e0.";
 }
 

@@ -58,6 +58,7 @@ std::string_view digitMissing(); // "qui manca una cifra."
 std::string_view numberMissing(); // a row not begun
 std::string_view commaMissing(); // the digits right, the comma not written
 std::string_view commaMisplaced(); // a comma where none goes
+std::string_view notInItsColumns(); // a number lined up out of its columns
 // More than one mistake writes what the child wrote.
 std::string_view twoWays();
 // VAI with nothing written: where to begin.

@@ -43,7 +43,7 @@ struct Outcome
 
 Outcome judged(const Answer &a)
 {
-    const core::Sheet sheet = core::sheetOf(item(a.exercise));
+    const core::Sheet sheet = sheettext::sheetFor(a.exercise);
     const core::Judgement j = core::judge(sheet, writing(sheet, a.wrote));
     Outcome o;
     o.wrongColumn = j.right || sheet.squares[std::size_t(j.square)].name != a.marked;
@@ -137,6 +137,13 @@ const Answer kAnswers[] = {
     {Mistake::ZeroAfterDecimals, "3,5x10", {{"result", "3,50"}}, "risultato, centesimi", true},
     {Mistake::CommaMovedAnotherWay, "3,5x100", {{"result", "35   "}}, "risultato, unit\u00e0", true},
     {Mistake::CommaMovedAnotherWay, "3,5:10", {{"result", "35,  "}}, "risultato, centesimi", true},
+    // The numbers lined up by the child: from the left, from the right.
+    {Mistake::NotUnderUnits, "|850+107+46", {{"first", "850"}, {"second", "107"}, {"third", "46 "}},
+        "terzo numero, centinaia", true},
+    {Mistake::NotUnderUnits, "|1250-75", {{"first", "1250"}, {"second", "75  "}}, "secondo numero, migliaia",
+        true},
+    {Mistake::NotUnderComma, "|12,5+3,75", {{"first", " 12,5"}, {"second", "3,75"}}, "primo numero, decine",
+        true},
     {Mistake::CommaForgotten, "3:4@2", {{"quotient", "075"}, {"remainder", "0"}}, "virgola", true},
     {Mistake::FillerCopied, "50-2,35", {{"result", "48,35"}}, "risultato, decimi", true},
     // Under a 0 that is printed grey, copying the digit is also 0 - 5 taken as 5.

@@ -25,7 +25,9 @@ core::Sheet randomSheet(std::mt19937 &random, int n)
     static const char signs[] = {'+', '-', 'x', ':'};
     const char sign = signs[n % 4];
     const core::ColumnItem item = core::makeItem(1 + (n / 4) % 5, sign, random);
-    return core::sheetOf(item, random() % 2 ? core::DivisionForm::Long : core::DivisionForm::Short);
+    // A sum's or a difference's numbers lined up by the child, half the time.
+    return core::sheetOf(
+        item, random() % 2 ? core::DivisionForm::Long : core::DivisionForm::Short, random() % 2 == 0);
 }
 
 // The right work with some of its working rows and small squares left empty.

@@ -28,6 +28,13 @@ inline core::ColumnItem item(const std::string &text)
     return made;
 }
 
+// A sheet from a link's text: "|850+46" with the numbers to line up.
+inline core::Sheet sheetFor(const std::string &text, core::DivisionForm form = core::DivisionForm::Short)
+{
+    const bool lineUp = !text.empty() && text[0] == '|';
+    return core::sheetOf(item(lineUp ? text.substr(1) : text), form, lineUp);
+}
+
 // A row's squares from the left, its commas' places apart.
 inline std::vector<int> squaresOf(const core::Sheet &sheet, const std::string &row)
 {
@@ -114,6 +121,7 @@ inline std::string caseName(std::size_t index, const std::string &exercise)
             : c == ':'   ? "div"
             : c == ','   ? "_"
             : c == '@'   ? "to"
+            : c == '|'   ? "lined"
                          : std::string(1, c);
     return name;
 }

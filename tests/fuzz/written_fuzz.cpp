@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzzinput::Bytes in{data, size};
     const core::ColumnItem item = fuzzinput::anyItem(in);
-    const core::Sheet sheet
-        = core::sheetOf(item, in.next() % 2 ? core::DivisionForm::Long : core::DivisionForm::Short);
+    const core::Sheet sheet = core::sheetOf(
+        item, in.next() % 2 ? core::DivisionForm::Long : core::DivisionForm::Short, in.next() % 2);
     const core::Writing right = core::rightWritingOf(sheet);
     for (const auto &[row, value] : fuzzinput::resultsOf(item))
         require(fuzzinput::rowValue(sheet, right, row) == value);
