@@ -29,13 +29,19 @@ void SheetView::press(int key, const QString &text)
     QApplication::sendEvent(to, &event);
 }
 
-void SheetView::show(int index)
+void SheetView::showWriting()
 {
-    // The core's writing, shown in the square it changed.
-    const core::Digit d = typing_->writing()[std::size_t(index)];
-    squares_[std::size_t(index)]->setText(d ? QString::number(*d) : QString());
-    if (index == marked_)
-        marked_ = -1; // changed: the mark has done its work
+    // An erase can take a comma with it: every square the core changed.
+    const core::Writing &w = typing_->writing();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w[i] == shown_[i])
+            continue;
+        if (squares_[i])
+            squares_[i]->setText(w[i] ? QString::number(*w[i]) : QString());
+        if (int(i) == marked_)
+            marked_ = -1;
+    }
+    shown_ = w;
     paintSquares();
 }
 
@@ -49,7 +55,7 @@ void SheetView::type(int index, int digit)
 {
     typing_->moveTo(index);
     typing_->write(digit);
-    show(index);
+    showWriting();
     focusCursor();
 }
 
@@ -57,7 +63,7 @@ void SheetView::erase(int index)
 {
     typing_->moveTo(index);
     typing_->press(core::Key::Erase);
-    show(index);
+    showWriting();
 }
 
 void SheetView::write(const QString &text)

@@ -2,6 +2,7 @@
 #include "sheetsquares.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,13 @@ QFont Scaled::font(double pixels, bool bold) const
     f.setBold(bold);
     return f;
 }
+
+namespace {
+// Every digit and comma is written in the same dark ink, printed or the
+// child's.
+const QColor kInk(Qt::black);
+const QColor kMarked(0xc0, 0x00, 0x00);
+} // namespace
 
 QColor placeColour(int place)
 {
@@ -48,7 +56,7 @@ void Square::paintEvent(QPaintEvent *)
     if (hasFocus())
         edge = QColor(0x1a, 0x5f, 0xb4);
     if (marked_)
-        edge = QColor(0xc0, 0x00, 0x00);
+        edge = kMarked;
     p.setPen(QPen(edge, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     p.setFont(font());
@@ -57,9 +65,35 @@ void Square::paintEvent(QPaintEvent *)
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("\u2013"));
         return;
     }
-    p.setPen(Qt::black);
+    p.setPen(kInk);
     p.drawText(rect(), Qt::AlignCenter, text());
 }
+
+namespace {
+// A comma as written on squared paper: a dot at the foot of the line
+// between two squares, its tail dipping to the left below it.
+void drawComma(QPainter &p, const CommaPlace &comma, int side)
+{
+    const double r = std::max(2.0, side * 0.09);
+    const QPointF dot(comma.corner.x(), comma.corner.y() - side * 0.16);
+    if (comma.marked) {
+        // Where to look, with nothing in it that the child did not write.
+        p.setPen(QPen(kMarked, std::max(2.0, side / 11.0)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(dot + QPointF(0, r * 0.5), side * 0.3, side * 0.3);
+    }
+    if (!comma.written)
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(dot, r, r);
+    QPainterPath tail(dot + QPointF(r * 0.75, r * 0.1));
+    tail.quadTo(dot + QPointF(r * 0.7, r * 2.0), dot + QPointF(-r * 1.1, r * 2.7));
+    p.setPen(QPen(kInk, r * 0.95, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tail);
+}
+} // namespace
 
 Rules::Rules(QWidget *parent) : QWidget(parent)
 {
@@ -86,4 +120,6 @@ void Rules::paintEvent(QPaintEvent *)
         p.setPen(QPen(QColor(0x1a, 0x5f, 0xb4), std::max(1, thick - 1)));
         p.drawArc(arc, 0, 180 * 16);
     }
+    for (const CommaPlace &comma : commas)
+        drawComma(p, comma, side);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the quaderno paints: its squares, the rules and a division's arc
-// over them, the faint squared paper, the place-value colours; and the
-// window's pixels before scaling, times its factor.
+// What the quaderno paints: its squares, the rules, a division's arc and
+// the commas over them, the faint squared paper, the place-value colours;
+// and the window's pixels before scaling, times its factor.
 
 #include <QFont>
 #include <QLine>
@@ -45,8 +45,16 @@ private:
     bool dash_ = false;
 };
 
-// The rules and a division's arc, drawn over the squares they run along;
-// taps go through to the squares.
+// A comma's place on the right edge of a square, as the overlay draws it.
+struct CommaPlace
+{
+    QPoint corner; // the square's bottom right corner
+    bool written = false; // printed, or the child's
+    bool marked = false; // where the verdict says to look
+};
+
+// The rules, a division's arc and the commas, drawn over the squares whose
+// edges they run along; taps go through to the squares.
 class Rules : public QWidget
 {
 public:
@@ -56,6 +64,7 @@ public:
     int thick = 3;
     QRect squared; // the squared paper's lines, one square apart
     int side = 0;
+    std::vector<CommaPlace> commas;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -24,8 +24,10 @@ SheetView::SheetView(double scale, QSize area, QWidget *parent) : QWidget(parent
 void SheetView::clear()
 {
     for (QLineEdit *s : squares_)
-        s->removeEventFilter(this);
+        if (s)
+            s->removeEventFilter(this);
     squares_.clear();
+    paper_ = nullptr;
     const QList<QWidget *> old = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *w : old)
         delete w;
@@ -36,6 +38,7 @@ void SheetView::layOut(core::Sheet sheet)
     clear();
     sheet_ = std::move(sheet);
     typing_ = std::make_unique<core::SheetTyping>(sheet_);
+    shown_ = typing_->writing();
     marked_ = -1;
     // As large as the area holds them, up to a square of the exercise book.
     const int captions = sheet_.captions.empty() ? 0 : kCaption;
@@ -97,6 +100,11 @@ void SheetView::addSquares()
     const bool ime = platform::inputMethodsWanted();
     const double side = side_;
     for (const core::Square &s : sheet_.squares) {
+        // A comma's place is drawn on its square's edge, over the squares.
+        if (s.comma) {
+            squares_.push_back(nullptr);
+            continue;
+        }
         auto *q = new Square(this);
         const bool writable = s.ink != core::Ink::Printed;
         const bool small = s.ink == core::Ink::Small;
@@ -128,6 +136,7 @@ void SheetView::addPaper()
 {
     const double side = side_;
     auto *paper = new Rules(this);
+    paper_ = paper;
     paper->setGeometry(rect());
     paper->thick = std::max(2, scale_.px(side / 13.0));
     // The paper's squares round the sheet: a column spare on either side
@@ -158,13 +167,28 @@ void SheetView::focusStart()
 
 void SheetView::paintSquares()
 {
+    if (!paper_)
+        return; // nothing laid out yet
     const int thick = std::max(2, scale_.px(3));
+    const int verdict = marked_ >= 0 ? keyedFrom(marked_) : -1;
+    // A printed comma is the exercise's; the child's, what was written.
+    const auto written = [&](int comma) {
+        const core::Square &s = sheet_.squares[std::size_t(comma)];
+        return (s.ink == core::Ink::Printed ? s.digit : shown_[std::size_t(comma)]).has_value();
+    };
+    paper_->commas.clear();
     for (std::size_t i = 0; i < squares_.size(); ++i) {
         const core::Square &s = sheet_.squares[i];
+        if (s.comma) {
+            const QRect c = cell(s.line, s.column);
+            paper_->commas.push_back(
+                {c.topLeft() + QPoint(c.width(), c.height()), written(int(i)), int(i) == marked_});
+            continue;
+        }
         // Orca reads no text of a line edit whose caret stands after it: a
         // square's digit is its description too, said as the focus lands
         // there, except where the verdict is.
-        if (s.ink != core::Ink::Printed && int(i) != marked_)
+        if (s.ink != core::Ink::Printed && int(i) != verdict)
             squares_[i]->setAccessibleDescription(squares_[i]->text());
         const QColor paper = coloured_ ? placeColour(s.place) : QColor(Qt::white);
         static_cast<Square *>(squares_[i])->setLook(paper, int(i) == marked_, thick, s.dash);
@@ -176,6 +200,7 @@ void SheetView::paintSquares()
             crossed->setFont(f);
         }
     }
+    paper_->update();
     for (QLabel *head : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         if (head->property("place").isValid())
             head->setAutoFillBackground(coloured_);
@@ -195,7 +220,23 @@ void SheetView::mark(int index)
 
 QLineEdit *SheetView::marked() const
 {
-    return marked_ >= 0 ? squares_[std::size_t(marked_)] : nullptr;
+    const int at = marked_ >= 0 ? keyedFrom(marked_) : -1;
+    return at >= 0 ? squares_[std::size_t(at)] : nullptr;
+}
+
+int SheetView::keyedFrom(int comma) const
+{
+    const core::Square &s = sheet_.squares[std::size_t(comma)];
+    if (!s.comma)
+        return comma;
+    // A number written from the units takes its comma after the cursor's
+    // square; a quotient, before it.
+    const core::Row &row = sheet_.rowOfSquare(comma);
+    const int column = row.fromUnits ? s.column : s.column + 1;
+    for (const int i : row.squares)
+        if (sheet_.squares[std::size_t(i)].line == s.line && sheet_.squares[std::size_t(i)].column == column)
+            return i;
+    return -1;
 }
 
 core::Writing SheetView::writing() const
