@@ -23,26 +23,31 @@ QFont Scaled::font(double pixels, bool bold) const
 
 namespace {
 // Every digit and comma is written in the same dark ink, printed or the
-// child's.
+// child's; a 0 that only completes the decimal places is grey.
 const QColor kInk(Qt::black);
+const QColor kFillerInk(0x80, 0x80, 0x80);
 const QColor kMarked(0xc0, 0x00, 0x00);
 } // namespace
 
-QColor placeColour(int place)
+QColor placeColour(int power)
 {
     static const std::array<QColor, 4> colours{QColor(0xcf, 0xe8, 0xff), QColor(0xff, 0xd3, 0xd3),
         QColor(0xd4, 0xf2, 0xd4), QColor(0xff, 0xf1, 0xb0)};
-    if (place < 0)
-        return Qt::white;
-    return place == 0 ? colours[0] : colours[std::size_t(1 + (place - 1) % 3)];
+    // Hues none of the whole places has: the decimals never pass for one.
+    static const std::array<QColor, 3> decimals{
+        QColor(0xe2, 0xd4, 0xfa), QColor(0xff, 0xdc, 0xb8), QColor(0xc4, 0xee, 0xe8)};
+    if (power < 0)
+        return -power <= int(decimals.size()) ? decimals[std::size_t(-power - 1)] : QColor(Qt::white);
+    return power == 0 ? colours[0] : colours[std::size_t(1 + (power - 1) % 3)];
 }
 
-void Square::setLook(const QColor &paper, bool marked, int thick, bool dash)
+void Square::setLook(const QColor &paper, bool marked, int thick, bool dash, bool filler)
 {
     paper_ = paper;
     marked_ = marked;
     thick_ = thick;
     dash_ = dash;
+    filler_ = filler;
     update();
 }
 
@@ -65,7 +70,7 @@ void Square::paintEvent(QPaintEvent *)
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("\u2013"));
         return;
     }
-    p.setPen(kInk);
+    p.setPen(filler_ ? kFillerInk : kInk);
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 

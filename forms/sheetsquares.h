@@ -20,26 +20,29 @@ struct Scaled
     QFont font(double pixels, bool bold = false) const;
 };
 
-// The place-value colours of Italian classrooms: units light blue, tens
-// red, hundreds green, thousands yellow, and on round the classes again;
-// white for no place.
-QColor placeColour(int place);
+// The place-value colours of Italian classrooms by power of ten: units
+// light blue, tens red, hundreds green, thousands yellow, and on round the
+// classes again; after the comma decimi lilac, centesimi peach, millesimi
+// aqua, light enough for dark digits.
+QColor placeColour(int power);
 
-// One square of the sheet: its digit centred on its place's colour, a thin
-// rule round it, a thick one where the cursor is (red where marked), a
-// dash where a place is kept empty. Drawn here rather than by a style
-// sheet: forty of those cost the window a sixth of its start.
+// One square of the sheet: its digit centred on its place's colour (grey
+// where it only completes the decimal places), a thin rule round it, a
+// thick one where the cursor is (red where marked), a dash where a place
+// is kept empty. Drawn here rather than by a style sheet: forty of those
+// cost the window a sixth of its start.
 class Square : public QLineEdit
 {
 public:
     explicit Square(QWidget *parent) : QLineEdit(parent) { }
-    void setLook(const QColor &paper, bool marked, int thick, bool dash);
+    void setLook(const QColor &paper, bool marked, int thick, bool dash, bool filler = false);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QColor paper_ = Qt::white;
+    bool filler_ = false;
     bool marked_ = false;
     int thick_ = 3;
     bool dash_ = false;

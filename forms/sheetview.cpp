@@ -59,18 +59,19 @@ QRect SheetView::cell(int line, int column) const
         scale_.px(left_ + column * side_), scale_.px(line * side_), scale_.px(side_), scale_.px(side_));
 }
 
-QLabel *SheetView::addText(const QString &text, const QRect &at, double pixels, bool bold, int place)
+QLabel *SheetView::addText(
+    const QString &text, const QRect &at, double pixels, bool bold, std::optional<int> power)
 {
     auto *l = new QLabel(text, this);
     l->setGeometry(at);
     l->setFont(scale_.font(pixels, bold));
     l->setAlignment(Qt::AlignCenter);
-    if (place >= 0) {
+    if (power) {
         QPalette p = l->palette();
-        p.setColor(QPalette::Window, placeColour(place));
+        p.setColor(QPalette::Window, placeColour(*power));
         l->setPalette(p);
         l->setAutoFillBackground(coloured_);
-        l->setProperty("place", place);
+        l->setProperty("power", *power);
     }
     l->show();
     return l;
@@ -81,18 +82,23 @@ void SheetView::addHeadsAndSigns()
     const double side = side_;
     for (int c = 0; c < sheet_.columns; ++c) {
         const int place = sheet_.heads[std::size_t(c)];
-        if (const std::string_view head = core::placeHead(place); !head.empty())
+        if (place < 0)
+            continue;
+        // Named by its power of ten: after the comma, d, c and m.
+        const int power = sheet_.powerOf(place);
+        if (const std::string_view head = core::placeHead(power); !head.empty())
             addText(QString::fromLatin1(head.data(), int(head.size())),
                 cell(sheet_.headsLine, c).adjusted(0, scale_.px(side * 0.3), 0, 0),
-                std::min(13.0, side * 0.33), true, place);
+                std::min(13.0, side * 0.33), true, power);
     }
     for (const auto &[line, name] : sheet_.captions) {
         const QRect at(0, scale_.px(line * side_), scale_.px(kCaption - 8), scale_.px(side_));
-        QLabel *l = addText(QString::fromStdString(name), at, std::min(13.0, side * 0.36), false, -1);
+        QLabel *l
+            = addText(QString::fromStdString(name), at, std::min(13.0, side * 0.36), false, std::nullopt);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (const core::Mark &m : sheet_.marks)
-        addText(QString::fromStdString(m.text), cell(m.line, m.column), side * 0.62, true, -1);
+        addText(QString::fromStdString(m.text), cell(m.line, m.column), side * 0.62, true, std::nullopt);
 }
 
 void SheetView::addSquares()
@@ -165,6 +171,14 @@ void SheetView::focusStart()
         squares_[std::size_t(typing_->start())]->setFocus();
 }
 
+QColor SheetView::paperOf(const core::Square &square) const
+{
+    // Coloured by the power of ten it stands for: a decimal's by its own.
+    if (!coloured_ || square.place < 0)
+        return Qt::white;
+    return placeColour(sheet_.powerOf(square.place));
+}
+
 void SheetView::paintSquares()
 {
     if (!paper_)
@@ -190,8 +204,7 @@ void SheetView::paintSquares()
         // there, except where the verdict is.
         if (s.ink != core::Ink::Printed && int(i) != verdict)
             squares_[i]->setAccessibleDescription(squares_[i]->text());
-        const QColor paper = coloured_ ? placeColour(s.place) : QColor(Qt::white);
-        static_cast<Square *>(squares_[i])->setLook(paper, int(i) == marked_, thick, s.dash);
+        static_cast<Square *>(squares_[i])->setLook(paperOf(s), int(i) == marked_, thick, s.dash, s.filler);
         // A digit that a borrow changed is crossed out.
         if (s.crosses >= 0) {
             QLineEdit *crossed = squares_[std::size_t(s.crosses)];
@@ -202,7 +215,7 @@ void SheetView::paintSquares()
     }
     paper_->update();
     for (QLabel *head : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-        if (head->property("place").isValid())
+        if (head->property("power").isValid())
             head->setAutoFillBackground(coloured_);
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 class QDropEvent;
 class QKeyEvent;
@@ -67,7 +68,8 @@ private:
     void addSquares();
     void addPaper();
     QRect cell(int line, int column) const;
-    QLabel *addText(const QString &text, const QRect &at, double pixels, bool bold, int place);
+    QLabel *addText(const QString &text, const QRect &at, double pixels, bool bold, std::optional<int> power);
+    QColor paperOf(const core::Square &square) const;
     void paintSquares();
     int indexOf(const QWidget *widget) const;
     // The child's square whose comma key reaches a comma's place; -1 none.

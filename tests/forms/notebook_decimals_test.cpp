@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Decimal numbers in the quaderno as the child sees them: the commas drawn
-// on the squares' edges, and a comma's place marked where the verdict says
-// to look.
+// Decimal numbers in the quaderno as the child sees them: the heads and
+// colours of the places after the comma, the grey zeros that complete a
+// number's decimals, the commas drawn on the squares' edges, and a comma's
+// place marked where the verdict says to look.
 #include "harness.h"
 #include "notebook_fixture.h"
 #include "notebookwindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -40,6 +44,12 @@ bool ink(QColor c)
     return std::max({c.red(), c.green(), c.blue()}) < 0x50;
 }
 
+bool grey(QColor c)
+{
+    return c.red() > 0x60 && c.red() < 0xa8 && std::abs(c.red() - c.green()) < 12
+        && std::abs(c.red() - c.blue()) < 12;
+}
+
 bool markRed(QColor c)
 {
     return c.red() > 0xa0 && c.green() < 0x50 && c.blue() < 0x50;
@@ -53,6 +63,27 @@ QRect commaPlace(const QLineEdit *square)
     return QRect(r.right() + 1 - side / 4, r.bottom() + 1 - side / 2, side / 2, side / 2 + side / 6);
 }
 
+// A square's paper, clear of its digit and its rule.
+QColor paperOf(const QImage &image, const QWidget *square)
+{
+    const QRect r = onWindow(square);
+    return image.pixelColor(r.topLeft() + QPoint(r.width() / 6, r.height() / 6));
+}
+
+// The topmost text above a square, in its column: its head.
+const QLabel *headAbove(const QLineEdit *square)
+{
+    const QLabel *head = nullptr;
+    const int x = square->geometry().center().x();
+    for (const QLabel *l :
+        square->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->geometry().left() <= x && x <= l->geometry().right()
+            && l->geometry().bottom() < square->geometry().top()
+            && (!head || l->geometry().top() < head->geometry().top()))
+            head = l;
+    return head;
+}
+
 } // namespace
 
 class NotebookDecimalsTest : public QObject
@@ -61,6 +92,84 @@ class NotebookDecimalsTest : public QObject
 
 private slots:
     void initTestCase() { initTestApplication(); }
+
+    // Each column is headed by the place it stands for, after the comma
+    // d, c, m, on its place's colour.
+    void headsByPlace_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<int>("place"); // of the first number's square
+        QTest::addColumn<QString>("head");
+        QTest::newRow("12,5 + 3,75: centesimi") << QStringLiteral("12,5+3,75") << 0 << QStringLiteral("c");
+        QTest::newRow("12,5 + 3,75: decimi") << QStringLiteral("12,5+3,75") << 1 << QStringLiteral("d");
+        QTest::newRow("12,5 + 3,75: units") << QStringLiteral("12,5+3,75") << 2 << QStringLiteral("u");
+        QTest::newRow("12,5 + 3,75: tens") << QStringLiteral("12,5+3,75") << 3 << QStringLiteral("da");
+        QTest::newRow("1,125 + 2,5: millesimi") << QStringLiteral("1,125+2,5") << 0 << QStringLiteral("m");
+        QTest::newRow("5 - 2,35: centesimi") << QStringLiteral("5-2,35") << 0 << QStringLiteral("c");
+        QTest::newRow("47 + 38: units") << QStringLiteral("47+38") << 0 << QStringLiteral("u");
+    }
+    void headsByPlace()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(int, place);
+        QFETCH(QString, head);
+        Notebook n(exercise.toLatin1().constData());
+        const QLineEdit *square = n.window.square("first", place);
+        QVERIFY(square);
+        const QLabel *above = headAbove(square);
+        QVERIFY(above);
+        QCOMPARE(above->text(), head);
+        const QImage image = drawn(n.window);
+        QCOMPARE(paperOf(image, above), paperOf(image, square));
+    }
+
+    // The decimal places have colours of their own: no decimi, centesimi
+    // or millesimi passes for a whole place, nor for one another.
+    void decimalColoursAreTheirOwn()
+    {
+        Notebook n("1234,125+1");
+        const QImage image = drawn(n.window);
+        QSet<QRgb> colours;
+        for (int place = 0; place < 7; ++place)
+            colours.insert(paperOf(image, n.window.square("first", place)).rgb());
+        QCOMPARE(colours.size(), 7);
+        QVERIFY(!colours.contains(QColor(Qt::white).rgb()));
+    }
+
+    // The 0 that only completes a number's decimals is grey; the number's
+    // own digits, 0 included, are dark.
+    void fillerZerosAreGrey_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("digit");
+        QTest::addColumn<bool>("filler");
+        QTest::newRow("the 0 of 12,50") << QStringLiteral("12,5+3,75") << 0 << QStringLiteral("0") << true;
+        QTest::newRow("the 5 of 12,50") << QStringLiteral("12,5+3,75") << 1 << QStringLiteral("5") << false;
+        QTest::newRow("a 0 of 5,00") << QStringLiteral("5-2,35") << 1 << QStringLiteral("0") << true;
+        QTest::newRow("the 0 of 10,25") << QStringLiteral("10,25+1,5") << 2 << QStringLiteral("0") << false;
+    }
+    void fillerZerosAreGrey()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(int, place);
+        QFETCH(QString, digit);
+        QFETCH(bool, filler);
+        Notebook n(exercise.toLatin1().constData());
+        const QLineEdit *square = n.window.square("first", place);
+        QVERIFY(square);
+        QCOMPARE(square->text(), digit);
+        const QImage image = drawn(n.window);
+        // The darkest of the digit's pixels is its ink.
+        const QRect glyph = onWindow(square).adjusted(4, 4, -4, -4);
+        QColor darkest = Qt::white;
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+            for (int x = glyph.left(); x <= glyph.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = image.pixelColor(x, y);
+        QCOMPARE(grey(darkest), filler);
+        QCOMPARE(ink(darkest), !filler);
+    }
 
     // A comma is drawn at the foot of its square's right edge. The place of
     // a comma missing is marked there, and nothing is drawn in it that the
