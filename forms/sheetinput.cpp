@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sheet view's input: a digit by key, keypad, input method, paste or
-// drop, written through the core's typing; the cursor's keys; nothing else.
+// The sheet view's input: a digit or a comma by key, keypad, input method,
+// paste or drop, written through the core's typing; the cursor's keys;
+// nothing else.
 #include "sheetview.h"
 
 #include "toolkit/guard.h"
@@ -14,9 +15,17 @@
 #include <algorithm>
 
 namespace {
-bool onlyDigits(const QString &text)
+// The comma key, the full stop and the keypad's decimal key all write the
+// comma: a child reaches for whichever the keyboard has.
+bool isComma(QChar c)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+bool onlyDigitsAndCommas(const QString &text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || isComma(c); });
 }
 } // namespace
 
@@ -59,6 +68,14 @@ void SheetView::type(int index, int digit)
     focusCursor();
 }
 
+void SheetView::writeComma(int index)
+{
+    // Where no comma goes (a whole number's row), the key does nothing.
+    typing_->moveTo(index);
+    if (typing_->writeComma())
+        showWriting();
+}
+
 void SheetView::erase(int index)
 {
     typing_->moveTo(index);
@@ -68,12 +85,19 @@ void SheetView::erase(int index)
 
 void SheetView::write(const QString &text)
 {
-    // "7a" is not half taken: a text with anything but digits, not at all.
-    if (!onlyDigits(text))
+    // "7a" is not half taken: a text with anything but digits and commas,
+    // not at all; "52,61" goes in as its keys would.
+    if (!onlyDigitsAndCommas(text))
         return;
-    for (const QChar c : text)
-        if (const int at = indexOf(window()->focusWidget()); at >= 0)
+    for (const QChar c : text) {
+        const int at = indexOf(window()->focusWidget());
+        if (at < 0)
+            break;
+        if (isComma(c))
+            writeComma(at);
+        else
             type(at, c.digitValue());
+    }
 }
 
 void SheetView::move(int index, core::Key key)
@@ -93,6 +117,10 @@ bool SheetView::onKey(int index, const QKeyEvent &key)
     const bool command = key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
     if (!command && text.size() == 1 && text.at(0).isDigit()) {
         type(index, text.at(0).digitValue());
+        return true;
+    }
+    if (!command && text.size() == 1 && isComma(text.at(0))) {
+        writeComma(index);
         return true;
     }
     switch (key.key()) {
@@ -142,7 +170,7 @@ bool SheetView::moveToNextRun(int index)
 void SheetView::onDrop(int index, QDropEvent &drop)
 {
     const QString text = drop.mimeData()->text();
-    if (!onlyDigits(text)) {
+    if (!onlyDigitsAndCommas(text)) {
         drop.ignore();
         return;
     }
@@ -167,7 +195,7 @@ bool SheetView::eventFilter(QObject *watched, QEvent *event)
         return handled;
     }
     case QEvent::InputMethod:
-        // An on-screen keyboard's digits, as keys would type them.
+        // An on-screen keyboard's digits and commas, as keys would type them.
         toolkit::guard(this, [&] { write(static_cast<QInputMethodEvent *>(event)->commitString()); });
         return true;
     case QEvent::DragEnter:

@@ -3,8 +3,9 @@
 
 // The sheet on squared paper: a core::Sheet laid out as squares, rules and
 // signs, the cursor moving through the child's squares in the order of
-// writing. Only digits go in a square, by key, keypad, input method, paste
-// or drop; what the child wrote is read back as a core::Writing.
+// writing. Only digits go in a square and commas on their edges, by key,
+// keypad, input method, paste or drop; what the child wrote is read back
+// as a core::Writing.
 
 #include "core/sheet.h"
 #include "core/typing.h"
@@ -76,9 +77,11 @@ private:
     int keyedFrom(int comma) const;
     bool onKey(int index, const QKeyEvent &key);
     void onDrop(int index, QDropEvent &drop);
-    // Digits typed one after another as keys would; anything else, nothing.
+    // Digits and commas typed one after another as keys would; anything
+    // else, nothing.
     void write(const QString &text);
     void type(int index, int digit);
+    void writeComma(int index);
     void erase(int index);
     void move(int index, core::Key key);
     // The squares and commas show what the core's writing holds; a mark

@@ -171,9 +171,10 @@ private slots:
         QCOMPARE(ink(darkest), !filler);
     }
 
-    // A comma is drawn at the foot of its square's right edge. The place of
-    // a comma missing is marked there, and nothing is drawn in it that the
-    // child did not write.
+    // A comma is drawn at the foot of its square's right edge, printed or
+    // the child's; pressed again, or its empty square erased, it goes. The
+    // place of a comma missing or misplaced is marked there, and nothing is
+    // drawn in it that the child did not write.
     void commasOnTheEdges_data()
     {
         QTest::addColumn<QString>("exercise");
@@ -187,8 +188,18 @@ private slots:
         QTest::newRow("printed") << sum << QString() << first << 2 << true << false;
         QTest::newRow("printed, not after the 5") << sum << QString() << first << 1 << false << false;
         QTest::newRow("a factor's") << QStringLiteral("2,5x1,5") << QString() << first << 1 << true << false;
+        QTest::newRow("written") << sum << QStringLiteral("52,") << result << 2 << true << false;
+        QTest::newRow("written, then its digit")
+            << sum << QStringLiteral("52,6") << result << 2 << true << false;
         QTest::newRow("not written") << sum << QStringLiteral("52") << result << 2 << false << false;
+        QTest::newRow("written twice") << sum << QStringLiteral("52,,") << result << 2 << false << false;
+        QTest::newRow("erased") << sum << QStringLiteral("52,\b") << result << 2 << false << false;
+        QTest::newRow("a product's") << QStringLiteral("2,5x1,5") << QStringLiteral("52152\t57,") << result
+                                     << 2 << true << false;
         QTest::newRow("forgotten, marked") << sum << QStringLiteral("5261\r") << result << 2 << false << true;
+        QTest::newRow("misplaced, marked") << sum << QStringLiteral("526,1\r") << result << 3 << true << true;
+        QTest::newRow("misplaced, the right place")
+            << sum << QStringLiteral("526,1\r") << result << 2 << false << false;
     }
     void commasOnTheEdges()
     {
@@ -205,6 +216,40 @@ private slots:
         const QImage image = drawn(n.window);
         QCOMPARE(count(image, commaPlace(square), ink) > 8, comma);
         QCOMPARE(count(image, commaPlace(square), markRed) > 8, marked);
+    }
+
+    // After VAI the focus is where the comma key writes the marked comma,
+    // with the verdict for a screen reader; the key mends it there.
+    void markedCommaMendedWhereTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("focus"); // the result's place
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("after"); // the hint once "," is pressed there
+        const QString forgotten = QStringLiteral("Guarda il risultato: forse hai dimenticato la virgola?");
+        QTest::newRow("forgotten") << QStringLiteral("5261\r") << 2 << forgotten << QString();
+        QTest::newRow("misplaced") << QStringLiteral(
+            "526,1\r") << 3 << QStringLiteral("Guarda il risultato: la virgola non \u00e8 al posto giusto.")
+                                   << forgotten;
+    }
+    void markedCommaMendedWhereTheFocusIs()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, focus);
+        QFETCH(QString, hint);
+        QFETCH(QString, after);
+        Notebook n("12,5+3,75");
+        typeInto(&n.window, typed);
+        QCOMPARE(n.window.hint(), hint);
+        QLineEdit *square = n.window.square("result", focus);
+        QCOMPARE(n.window.marked(), square);
+        QCOMPARE(n.focus(), square);
+        QVERIFY(square->accessibleDescription().endsWith(hint));
+        typeInto(&n.window, QStringLiteral(","));
+        QCOMPARE(count(drawn(n.window), commaPlace(square), markRed), 0);
+        QCOMPARE(n.window.marked(), nullptr);
+        n.press("VAI");
+        QCOMPARE(n.window.hint(), after);
     }
 };
 
