@@ -3,6 +3,7 @@
 
 #include "core/wording.h"
 #include "platform/capabilities.h"
+#include "toolkit/text.h"
 
 #include <QLabel>
 
@@ -105,9 +106,15 @@ void SheetView::addSquares()
 {
     const bool ime = platform::inputMethodsWanted();
     const double side = side_;
+    commaOf_.assign(sheet_.squares.size(), -1);
     for (const core::Square &s : sheet_.squares) {
         // A comma's place is drawn on its square's edge, over the squares.
         if (s.comma) {
+            const int at = int(squares_.size());
+            for (const int i : sheet_.rowOf(s.row)->squares)
+                if (sheet_.squares[std::size_t(i)].line == s.line
+                    && sheet_.squares[std::size_t(i)].column == s.column)
+                    commaOf_[std::size_t(i)] = at;
             squares_.push_back(nullptr);
             continue;
         }
@@ -187,6 +194,8 @@ void SheetView::paintSquares()
     const int verdict = marked_ >= 0 ? keyedFrom(marked_) : -1;
     // A printed comma is the exercise's; the child's, what was written.
     const auto written = [&](int comma) {
+        if (comma < 0)
+            return false;
         const core::Square &s = sheet_.squares[std::size_t(comma)];
         return (s.ink == core::Ink::Printed ? s.digit : shown_[std::size_t(comma)]).has_value();
     };
@@ -201,9 +210,14 @@ void SheetView::paintSquares()
         }
         // Orca reads no text of a line edit whose caret stands after it: a
         // square's digit is its description too, said as the focus lands
-        // there, except where the verdict is.
+        // there, except where the verdict is; a printed one's text is read,
+        // and its comma after it.
+        const bool comma = written(commaOf_[i]);
         if (s.ink != core::Ink::Printed && int(i) != verdict)
-            squares_[i]->setAccessibleDescription(squares_[i]->text());
+            squares_[i]->setAccessibleDescription(
+                toolkit::qs(core::digitSaid(squares_[i]->text().toStdString(), comma)));
+        else if (s.ink == core::Ink::Printed)
+            squares_[i]->setAccessibleDescription(toolkit::qs(core::digitSaid({}, comma)));
         static_cast<Square *>(squares_[i])->setLook(paperOf(s), int(i) == marked_, thick, s.dash, s.filler);
         // A digit that a borrow changed is crossed out.
         if (s.crosses >= 0) {

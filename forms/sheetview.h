@@ -100,6 +100,7 @@ private:
     std::unique_ptr<core::SheetTyping> typing_; // what is written, and where the cursor goes
 
     std::vector<QLineEdit *> squares_; // one a square of the sheet, null a comma's place
+    std::vector<int> commaOf_; // per square, the comma's place on its right edge; -1 none
     core::Writing shown_; // what the squares and commas show
     Rules *paper_ = nullptr;
     int marked_ = -1; // its description is the verdict, not its digit

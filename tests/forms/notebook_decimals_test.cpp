@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Decimal numbers in the quaderno as the child sees them: the heads and
-// colours of the places after the comma, the grey zeros that complete a
-// number's decimals, the commas drawn on the squares' edges, and a comma's
-// place marked where the verdict says to look.
+// Decimal numbers in the quaderno as the child sees and hears them: the
+// heads and colours of the places after the comma, the grey zeros that
+// complete a number's decimals, the commas drawn on the squares' edges and
+// said with their digit, and a comma's place marked where the verdict
+// says to look.
 #include "harness.h"
 #include "notebook_fixture.h"
 #include "notebookwindow.h"
@@ -250,6 +251,35 @@ private slots:
         QCOMPARE(n.window.marked(), nullptr);
         n.press("VAI");
         QCOMPARE(n.window.hint(), after);
+    }
+
+    // A square is heard with the comma after it: a screen reader says what
+    // the child sees.
+    void commaIsSaid_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("said");
+        const QString first = QStringLiteral("first"), result = QStringLiteral("result");
+        QTest::newRow("a printed comma") << QString() << first << 2 << QStringLiteral("virgola");
+        QTest::newRow("a printed digit") << QString() << first << 1 << QString();
+        QTest::newRow("a digit and its comma")
+            << QStringLiteral("52,6") << result << 2 << QStringLiteral("6 virgola");
+        QTest::newRow("a comma, no digit yet")
+            << QStringLiteral("52,") << result << 2 << QStringLiteral("virgola");
+        QTest::newRow("a digit alone") << QStringLiteral("52,6") << result << 1 << QStringLiteral("2");
+        QTest::newRow("the comma gone") << QStringLiteral("52,,") << result << 2 << QString();
+    }
+    void commaIsSaid()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, row);
+        QFETCH(int, place);
+        QFETCH(QString, said);
+        Notebook n("12,5+3,75");
+        typeInto(&n.window, typed);
+        QCOMPARE(n.window.square(row.toLatin1().constData(), place)->accessibleDescription(), said);
     }
 };
 
