@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace core {
 
@@ -97,7 +98,8 @@ std::pair<int, int> span(const ColumnItem &item)
 
 void layOut(Sheet &sheet)
 {
-    const auto [low, high] = span(sheet.item);
+    const std::pair<int, int> range = span(sheet.item);
+    const int low = range.first, high = range.second;
     sheet.point = -low;
     const auto col = [&](int power) { return 1 + high - power; };
     sheet.columns = high - low + 2;

@@ -18,9 +18,9 @@ int SheetTyping::start() const
 
 bool SheetTyping::moveTo(int square)
 {
-    if (square < 0 || square >= int(sheet_.squares.size())
-        || sheet_.squares[std::size_t(square)].ink == Ink::Printed
-        || sheet_.squares[std::size_t(square)].comma)
+    if (square < 0 || square >= int(sheet_.squares.size()))
+        return false;
+    if (const Square &s = sheet_.squares[std::size_t(square)]; s.ink == Ink::Printed || s.comma)
         return false;
     cursor_ = square;
     return true;

@@ -121,6 +121,14 @@ std::string_view commaName()
     return "virgola";
 }
 
+std::string digitSaid(std::string_view digit, bool commaAfter)
+{
+    std::string said(digit);
+    if (commaAfter)
+        said += std::string(said.empty() ? "" : " ") + std::string(commaName());
+    return said;
+}
+
 std::string squareName(RowKind kind, int number, int place, int position)
 {
     const RowWords &w = wordsOf(kind);

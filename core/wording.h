@@ -27,6 +27,9 @@ std::string_view placeHead(int power);
 std::string placePhrase(int power);
 // A comma's place as a screen reader says it, and what it holds.
 std::string_view commaName();
+// A square's digit as a screen reader says it, with the comma written on
+// its right edge after it: "6 virgola", "virgola" when it has no digit.
+std::string digitSaid(std::string_view digit, bool commaAfter);
 
 // A square's name as a screen reader says it: its row's and its place's
 // ("prodotto parziale 1, decine"), or its position ("quoziente, prima cifra").

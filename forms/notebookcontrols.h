@@ -22,8 +22,8 @@ QLabel *addLabel(QWidget *window, const Scaled &scale, QRect at, int pixels, boo
 QPushButton *addButton(
     QWidget *window, const Scaled &scale, const QString &caption, const QString &name, QPoint at, int width);
 
-// The keypad's twelve keys from topLeft, three a row: the digits, "togli la
-// cifra" (Backspace) and "a capo" (Tab, on to the next row). Each hands
-// its key, and the digit it types, to press.
+// The keypad's keys from topLeft, three a row: the digits, "togli la
+// cifra" (Backspace), "a capo" (Tab, on to the next row) and under the 0
+// the comma. Each hands its key, and what it types, to press.
 void addKeypad(QWidget *window, const Scaled &scale, QPoint topLeft,
     std::function<void(int key, const QString &text)> press);

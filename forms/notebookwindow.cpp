@@ -30,7 +30,7 @@ constexpr int kHeadlineTop = 350;
 constexpr int kButtonsTop = 474, kButtonsBelow = 524;
 constexpr int kHeight = 580;
 constexpr int kKeypad = 200; // beside: three keys of 56 and their gaps, and a margin
-constexpr int kKeypadBelow = 248; // under: four rows
+constexpr int kKeypadBelow = 308; // under: five rows, the comma's the last
 constexpr int kKeypadTop = 70;
 
 QString signText(char sign)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sheet view's input: a digit by key, keypad, input method, paste or
-// drop, written through the core's typing; the cursor's keys; nothing else.
+// The sheet view's input: a digit or a comma by key, keypad, input method,
+// paste or drop, written through the core's typing; the cursor's keys;
+// nothing else.
 #include "sheetview.h"
 
 #include "toolkit/guard.h"
@@ -14,9 +15,17 @@
 #include <algorithm>
 
 namespace {
-bool onlyDigits(const QString &text)
+// The comma key, the full stop and the keypad's decimal key all write the
+// comma: a child reaches for whichever the keyboard has.
+bool isComma(QChar c)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+
+bool onlyDigitsAndCommas(const QString &text)
+{
+    return !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || isComma(c); });
 }
 } // namespace
 
@@ -29,13 +38,19 @@ void SheetView::press(int key, const QString &text)
     QApplication::sendEvent(to, &event);
 }
 
-void SheetView::show(int index)
+void SheetView::showWriting()
 {
-    // The core's writing, shown in the square it changed.
-    const core::Digit d = typing_->writing()[std::size_t(index)];
-    squares_[std::size_t(index)]->setText(d ? QString::number(*d) : QString());
-    if (index == marked_)
-        marked_ = -1; // changed: the mark has done its work
+    // An erase can take a comma with it: every square the core changed.
+    const core::Writing &w = typing_->writing();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w[i] == shown_[i])
+            continue;
+        if (squares_[i])
+            squares_[i]->setText(w[i] ? QString::number(*w[i]) : QString());
+        if (int(i) == marked_)
+            marked_ = -1;
+    }
+    shown_ = w;
     paintSquares();
 }
 
@@ -49,25 +64,40 @@ void SheetView::type(int index, int digit)
 {
     typing_->moveTo(index);
     typing_->write(digit);
-    show(index);
+    showWriting();
     focusCursor();
+}
+
+void SheetView::writeComma(int index)
+{
+    // Where no comma goes (a whole number's row), the key does nothing.
+    typing_->moveTo(index);
+    if (typing_->writeComma())
+        showWriting();
 }
 
 void SheetView::erase(int index)
 {
     typing_->moveTo(index);
     typing_->press(core::Key::Erase);
-    show(index);
+    showWriting();
 }
 
 void SheetView::write(const QString &text)
 {
-    // "7a" is not half taken: a text with anything but digits, not at all.
-    if (!onlyDigits(text))
+    // "7a" is not half taken: a text with anything but digits and commas,
+    // not at all; "52,61" goes in as its keys would.
+    if (!onlyDigitsAndCommas(text))
         return;
-    for (const QChar c : text)
-        if (const int at = indexOf(window()->focusWidget()); at >= 0)
+    for (const QChar c : text) {
+        const int at = indexOf(window()->focusWidget());
+        if (at < 0)
+            break;
+        if (isComma(c))
+            writeComma(at);
+        else
             type(at, c.digitValue());
+    }
 }
 
 void SheetView::move(int index, core::Key key)
@@ -87,6 +117,10 @@ bool SheetView::onKey(int index, const QKeyEvent &key)
     const bool command = key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
     if (!command && text.size() == 1 && text.at(0).isDigit()) {
         type(index, text.at(0).digitValue());
+        return true;
+    }
+    if (!command && text.size() == 1 && isComma(text.at(0))) {
+        writeComma(index);
         return true;
     }
     switch (key.key()) {
@@ -136,7 +170,7 @@ bool SheetView::moveToNextRun(int index)
 void SheetView::onDrop(int index, QDropEvent &drop)
 {
     const QString text = drop.mimeData()->text();
-    if (!onlyDigits(text)) {
+    if (!onlyDigitsAndCommas(text)) {
         drop.ignore();
         return;
     }
@@ -161,7 +195,7 @@ bool SheetView::eventFilter(QObject *watched, QEvent *event)
         return handled;
     }
     case QEvent::InputMethod:
-        // An on-screen keyboard's digits, as keys would type them.
+        // An on-screen keyboard's digits and commas, as keys would type them.
         toolkit::guard(this, [&] { write(static_cast<QInputMethodEvent *>(event)->commitString()); });
         return true;
     case QEvent::DragEnter:

@@ -2,6 +2,7 @@
 #include "sheetsquares.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -20,21 +21,33 @@ QFont Scaled::font(double pixels, bool bold) const
     return f;
 }
 
-QColor placeColour(int place)
+namespace {
+// Every digit and comma is written in the same dark ink, printed or the
+// child's; a 0 that only completes the decimal places is grey.
+const QColor kInk(Qt::black);
+const QColor kFillerInk(0x80, 0x80, 0x80);
+const QColor kMarked(0xc0, 0x00, 0x00);
+} // namespace
+
+QColor placeColour(int power)
 {
     static const std::array<QColor, 4> colours{QColor(0xcf, 0xe8, 0xff), QColor(0xff, 0xd3, 0xd3),
         QColor(0xd4, 0xf2, 0xd4), QColor(0xff, 0xf1, 0xb0)};
-    if (place < 0)
-        return Qt::white;
-    return place == 0 ? colours[0] : colours[std::size_t(1 + (place - 1) % 3)];
+    // Hues none of the whole places has: the decimals never pass for one.
+    static const std::array<QColor, 3> decimals{
+        QColor(0xe2, 0xd4, 0xfa), QColor(0xff, 0xdc, 0xb8), QColor(0xc4, 0xee, 0xe8)};
+    if (power < 0)
+        return -power <= int(decimals.size()) ? decimals[std::size_t(-power - 1)] : QColor(Qt::white);
+    return power == 0 ? colours[0] : colours[std::size_t(1 + (power - 1) % 3)];
 }
 
-void Square::setLook(const QColor &paper, bool marked, int thick, bool dash)
+void Square::setLook(const QColor &paper, bool marked, int thick, bool dash, bool filler)
 {
     paper_ = paper;
     marked_ = marked;
     thick_ = thick;
     dash_ = dash;
+    filler_ = filler;
     update();
 }
 
@@ -48,7 +61,7 @@ void Square::paintEvent(QPaintEvent *)
     if (hasFocus())
         edge = QColor(0x1a, 0x5f, 0xb4);
     if (marked_)
-        edge = QColor(0xc0, 0x00, 0x00);
+        edge = kMarked;
     p.setPen(QPen(edge, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     p.setFont(font());
@@ -57,9 +70,35 @@ void Square::paintEvent(QPaintEvent *)
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("\u2013"));
         return;
     }
-    p.setPen(Qt::black);
+    p.setPen(filler_ ? kFillerInk : kInk);
     p.drawText(rect(), Qt::AlignCenter, text());
 }
+
+namespace {
+// A comma as written on squared paper: a dot at the foot of the line
+// between two squares, its tail dipping to the left below it.
+void drawComma(QPainter &p, const CommaPlace &comma, int side)
+{
+    const double r = std::max(2.0, side * 0.09);
+    const QPointF dot(comma.corner.x(), comma.corner.y() - side * 0.16);
+    if (comma.marked) {
+        // Where to look, with nothing in it that the child did not write.
+        p.setPen(QPen(kMarked, std::max(2.0, side / 11.0)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(dot + QPointF(0, r * 0.5), side * 0.3, side * 0.3);
+    }
+    if (!comma.written)
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(dot, r, r);
+    QPainterPath tail(dot + QPointF(r * 0.75, r * 0.1));
+    tail.quadTo(dot + QPointF(r * 0.7, r * 2.0), dot + QPointF(-r * 1.1, r * 2.7));
+    p.setPen(QPen(kInk, r * 0.95, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tail);
+}
+} // namespace
 
 Rules::Rules(QWidget *parent) : QWidget(parent)
 {
@@ -86,4 +125,6 @@ void Rules::paintEvent(QPaintEvent *)
         p.setPen(QPen(QColor(0x1a, 0x5f, 0xb4), std::max(1, thick - 1)));
         p.drawArc(arc, 0, 180 * 16);
     }
+    for (const CommaPlace &comma : commas)
+        drawComma(p, comma, side);
 }

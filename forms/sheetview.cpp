@@ -3,6 +3,7 @@
 
 #include "core/wording.h"
 #include "platform/capabilities.h"
+#include "toolkit/text.h"
 
 #include <QLabel>
 
@@ -24,8 +25,10 @@ SheetView::SheetView(double scale, QSize area, QWidget *parent) : QWidget(parent
 void SheetView::clear()
 {
     for (QLineEdit *s : squares_)
-        s->removeEventFilter(this);
+        if (s)
+            s->removeEventFilter(this);
     squares_.clear();
+    paper_ = nullptr;
     const QList<QWidget *> old = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *w : old)
         delete w;
@@ -36,6 +39,7 @@ void SheetView::layOut(core::Sheet sheet)
     clear();
     sheet_ = std::move(sheet);
     typing_ = std::make_unique<core::SheetTyping>(sheet_);
+    shown_ = typing_->writing();
     marked_ = -1;
     // As large as the area holds them, up to a square of the exercise book.
     const int captions = sheet_.captions.empty() ? 0 : kCaption;
@@ -56,18 +60,19 @@ QRect SheetView::cell(int line, int column) const
         scale_.px(left_ + column * side_), scale_.px(line * side_), scale_.px(side_), scale_.px(side_));
 }
 
-QLabel *SheetView::addText(const QString &text, const QRect &at, double pixels, bool bold, int place)
+QLabel *SheetView::addText(
+    const QString &text, const QRect &at, double pixels, bool bold, std::optional<int> power)
 {
     auto *l = new QLabel(text, this);
     l->setGeometry(at);
     l->setFont(scale_.font(pixels, bold));
     l->setAlignment(Qt::AlignCenter);
-    if (place >= 0) {
+    if (power) {
         QPalette p = l->palette();
-        p.setColor(QPalette::Window, placeColour(place));
+        p.setColor(QPalette::Window, placeColour(*power));
         l->setPalette(p);
         l->setAutoFillBackground(coloured_);
-        l->setProperty("place", place);
+        l->setProperty("power", *power);
     }
     l->show();
     return l;
@@ -78,25 +83,41 @@ void SheetView::addHeadsAndSigns()
     const double side = side_;
     for (int c = 0; c < sheet_.columns; ++c) {
         const int place = sheet_.heads[std::size_t(c)];
-        if (const std::string_view head = core::placeHead(place); !head.empty())
+        if (place < 0)
+            continue;
+        // Named by its power of ten: after the comma, d, c and m.
+        const int power = sheet_.powerOf(place);
+        if (const std::string_view head = core::placeHead(power); !head.empty())
             addText(QString::fromLatin1(head.data(), int(head.size())),
                 cell(sheet_.headsLine, c).adjusted(0, scale_.px(side * 0.3), 0, 0),
-                std::min(13.0, side * 0.33), true, place);
+                std::min(13.0, side * 0.33), true, power);
     }
     for (const auto &[line, name] : sheet_.captions) {
         const QRect at(0, scale_.px(line * side_), scale_.px(kCaption - 8), scale_.px(side_));
-        QLabel *l = addText(QString::fromStdString(name), at, std::min(13.0, side * 0.36), false, -1);
+        QLabel *l
+            = addText(QString::fromStdString(name), at, std::min(13.0, side * 0.36), false, std::nullopt);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (const core::Mark &m : sheet_.marks)
-        addText(QString::fromStdString(m.text), cell(m.line, m.column), side * 0.62, true, -1);
+        addText(QString::fromStdString(m.text), cell(m.line, m.column), side * 0.62, true, std::nullopt);
 }
 
 void SheetView::addSquares()
 {
     const bool ime = platform::inputMethodsWanted();
     const double side = side_;
+    commaOf_.assign(sheet_.squares.size(), -1);
     for (const core::Square &s : sheet_.squares) {
+        // A comma's place is drawn on its square's edge, over the squares.
+        if (s.comma) {
+            const int at = int(squares_.size());
+            for (const int i : sheet_.rowOf(s.row)->squares)
+                if (sheet_.squares[std::size_t(i)].line == s.line
+                    && sheet_.squares[std::size_t(i)].column == s.column)
+                    commaOf_[std::size_t(i)] = at;
+            squares_.push_back(nullptr);
+            continue;
+        }
         auto *q = new Square(this);
         const bool writable = s.ink != core::Ink::Printed;
         const bool small = s.ink == core::Ink::Small;
@@ -128,6 +149,7 @@ void SheetView::addPaper()
 {
     const double side = side_;
     auto *paper = new Rules(this);
+    paper_ = paper;
     paper->setGeometry(rect());
     paper->thick = std::max(2, scale_.px(side / 13.0));
     // The paper's squares round the sheet: a column spare on either side
@@ -156,18 +178,47 @@ void SheetView::focusStart()
         squares_[std::size_t(typing_->start())]->setFocus();
 }
 
+QColor SheetView::paperOf(const core::Square &square) const
+{
+    // Coloured by the power of ten it stands for: a decimal's by its own.
+    if (!coloured_ || square.place < 0)
+        return Qt::white;
+    return placeColour(sheet_.powerOf(square.place));
+}
+
 void SheetView::paintSquares()
 {
+    if (!paper_)
+        return; // nothing laid out yet
     const int thick = std::max(2, scale_.px(3));
+    const int verdict = marked_ >= 0 ? keyedFrom(marked_) : -1;
+    // A printed comma is the exercise's; the child's, what was written.
+    const auto written = [&](int comma) {
+        if (comma < 0)
+            return false;
+        const core::Square &s = sheet_.squares[std::size_t(comma)];
+        return (s.ink == core::Ink::Printed ? s.digit : shown_[std::size_t(comma)]).has_value();
+    };
+    paper_->commas.clear();
     for (std::size_t i = 0; i < squares_.size(); ++i) {
         const core::Square &s = sheet_.squares[i];
+        if (s.comma) {
+            const QRect c = cell(s.line, s.column);
+            paper_->commas.push_back(
+                {c.topLeft() + QPoint(c.width(), c.height()), written(int(i)), int(i) == marked_});
+            continue;
+        }
         // Orca reads no text of a line edit whose caret stands after it: a
         // square's digit is its description too, said as the focus lands
-        // there, except where the verdict is.
-        if (s.ink != core::Ink::Printed && int(i) != marked_)
-            squares_[i]->setAccessibleDescription(squares_[i]->text());
-        const QColor paper = coloured_ ? placeColour(s.place) : QColor(Qt::white);
-        static_cast<Square *>(squares_[i])->setLook(paper, int(i) == marked_, thick, s.dash);
+        // there, except where the verdict is; a printed one's text is read,
+        // and its comma after it.
+        const bool comma = written(commaOf_[i]);
+        if (s.ink != core::Ink::Printed && int(i) != verdict)
+            squares_[i]->setAccessibleDescription(
+                toolkit::qs(core::digitSaid(squares_[i]->text().toStdString(), comma)));
+        else if (s.ink == core::Ink::Printed)
+            squares_[i]->setAccessibleDescription(toolkit::qs(core::digitSaid({}, comma)));
+        static_cast<Square *>(squares_[i])->setLook(paperOf(s), int(i) == marked_, thick, s.dash, s.filler);
         // A digit that a borrow changed is crossed out.
         if (s.crosses >= 0) {
             QLineEdit *crossed = squares_[std::size_t(s.crosses)];
@@ -176,8 +227,9 @@ void SheetView::paintSquares()
             crossed->setFont(f);
         }
     }
+    paper_->update();
     for (QLabel *head : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-        if (head->property("place").isValid())
+        if (head->property("power").isValid())
             head->setAutoFillBackground(coloured_);
 }
 
@@ -195,7 +247,23 @@ void SheetView::mark(int index)
 
 QLineEdit *SheetView::marked() const
 {
-    return marked_ >= 0 ? squares_[std::size_t(marked_)] : nullptr;
+    const int at = marked_ >= 0 ? keyedFrom(marked_) : -1;
+    return at >= 0 ? squares_[std::size_t(at)] : nullptr;
+}
+
+int SheetView::keyedFrom(int comma) const
+{
+    const core::Square &s = sheet_.squares[std::size_t(comma)];
+    if (!s.comma)
+        return comma;
+    // A number written from the units takes its comma after the cursor's
+    // square; a quotient, before it.
+    const core::Row &row = sheet_.rowOfSquare(comma);
+    const int column = row.fromUnits ? s.column : s.column + 1;
+    for (const int i : row.squares)
+        if (sheet_.squares[std::size_t(i)].line == s.line && sheet_.squares[std::size_t(i)].column == column)
+            return i;
+    return -1;
 }
 
 core::Writing SheetView::writing() const

@@ -3,8 +3,9 @@
 
 // The sheet on squared paper: a core::Sheet laid out as squares, rules and
 // signs, the cursor moving through the child's squares in the order of
-// writing. Only digits go in a square, by key, keypad, input method, paste
-// or drop; what the child wrote is read back as a core::Writing.
+// writing. Only digits go in a square and commas on their edges, by key,
+// keypad, input method, paste or drop; what the child wrote is read back
+// as a core::Writing.
 
 #include "core/sheet.h"
 #include "core/typing.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 class QDropEvent;
 class QKeyEvent;
@@ -39,11 +41,15 @@ public:
     core::Writing writing() const;
     // The square of a row at a place (0 = units); null when there is none.
     QLineEdit *square(const char *row, int place) const;
+    // The square of the sheet's index; null for a comma's place.
     QLineEdit *squareAt(int index) const { return squares_.at(std::size_t(index)); }
     // A row's n-th square from the left (a quotient's); null when none.
     QLineEdit *nthSquare(const char *row, int n) const;
-    // Marks a square of the sheet (-1: none) until the child changes it.
+    // Marks a square of the sheet (-1: none) until the child changes it; a
+    // comma's place is marked on its edge.
     void mark(int index);
+    // The marked square; for a comma's place, the square where the comma
+    // key writes it.
     QLineEdit *marked() const;
     void setColoured(bool coloured);
     // The cursor to the first square to write.
@@ -63,18 +69,24 @@ private:
     void addSquares();
     void addPaper();
     QRect cell(int line, int column) const;
-    QLabel *addText(const QString &text, const QRect &at, double pixels, bool bold, int place);
+    QLabel *addText(const QString &text, const QRect &at, double pixels, bool bold, std::optional<int> power);
+    QColor paperOf(const core::Square &square) const;
     void paintSquares();
     int indexOf(const QWidget *widget) const;
+    // The child's square whose comma key reaches a comma's place; -1 none.
+    int keyedFrom(int comma) const;
     bool onKey(int index, const QKeyEvent &key);
     void onDrop(int index, QDropEvent &drop);
-    // Digits typed one after another as keys would; anything else, nothing.
+    // Digits and commas typed one after another as keys would; anything
+    // else, nothing.
     void write(const QString &text);
     void type(int index, int digit);
+    void writeComma(int index);
     void erase(int index);
     void move(int index, core::Key key);
-    // A square shows what the core's writing holds there.
-    void show(int index);
+    // The squares and commas show what the core's writing holds; a mark
+    // changed has done its work.
+    void showWriting();
     void focusCursor();
     // To the start of the next run, as Tab goes on to a new line; false
     // after the last.
@@ -87,7 +99,10 @@ private:
     int left_ = 0; // where the first column starts
     std::unique_ptr<core::SheetTyping> typing_; // what is written, and where the cursor goes
 
-    std::vector<QLineEdit *> squares_; // one a square of the sheet
+    std::vector<QLineEdit *> squares_; // one a square of the sheet, null a comma's place
+    std::vector<int> commaOf_; // per square, the comma's place on its right edge; -1 none
+    core::Writing shown_; // what the squares and commas show
+    Rules *paper_ = nullptr;
     int marked_ = -1; // its description is the verdict, not its digit
     bool coloured_ = true;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What goes in a quaderno's square, and by which keys its buttons go: only
-// digits, by key, paste, drop or input method; the classic window's Alt
-// keys; and a teacher's link that cannot be worked, said in the window.
+// digits and a decimal's comma, by key, keypad, paste, drop or input
+// method; the classic window's Alt keys; and a teacher's link that cannot
+// be worked, said in the window.
 #include "harness.h"
 #include "notebook_fixture.h"
 #include "notebookwindow.h"
@@ -25,6 +26,7 @@ enum Route {
     ShiftInsert,
     Dropped,
     InputMethod,
+    KeyboardKeypad, // the keyboard's own keypad, its decimal key for the comma
 };
 
 void send(QWidget *square, Route route, const QString &text)
@@ -62,6 +64,15 @@ void send(QWidget *square, Route route, const QString &text)
         QApplication::sendEvent(square, &commit);
         return;
     }
+    case KeyboardKeypad:
+        for (const QChar c : text) {
+            QWidget *to = square->window()->focusWidget();
+            const bool comma = c == QLatin1Char(',');
+            const Qt::Key key = comma ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue());
+            QTest::sendKeyEvent(
+                QTest::Click, to, key, comma ? QStringLiteral(".") : QString(c), Qt::KeypadModifier);
+        }
+        return;
     }
 }
 
@@ -94,6 +105,59 @@ private slots:
         send(units, Route(route), QStringLiteral("5"));
         QCOMPARE(units->text(), QStringLiteral("5"));
         QCOMPARE(n.focus(), n.window.square("result", 1));
+    }
+
+    // A decimal's comma goes in as its digits do, whichever way it comes
+    // and whichever key writes it (",", ".", the keypads'): the number
+    // written with it is right; left out, or pressed twice where it goes,
+    // the verdict names the comma.
+    void commaByEveryRoute_data()
+    {
+        QTest::addColumn<int>("route"); // -1: the window's keypad, by touch
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<QString>("written"); // from the units, as keys go
+        QTest::addColumn<QString>("hint"); // empty: BRAVISSIMO
+        const QString right;
+        const QString forgotten = QStringLiteral("Guarda il risultato: forse hai dimenticato la virgola?");
+        const QString sum = QStringLiteral("12,5+3,75");
+        QTest::newRow("keys") << int(Keys) << sum << QStringLiteral("52,61") << right;
+        QTest::newRow("a full stop") << int(Keys) << sum << QStringLiteral("52.61") << right;
+        QTest::newRow("the keyboard's keypad")
+            << int(KeyboardKeypad) << sum << QStringLiteral("52,61") << right;
+        QTest::newRow("the window's keypad") << -1 << sum << QStringLiteral("52,61") << right;
+        QTest::newRow("Ctrl+V") << int(CtrlV) << sum << QStringLiteral("52,61") << right;
+        QTest::newRow("dropped") << int(Dropped) << sum << QStringLiteral("52,61") << right;
+        QTest::newRow("an input method") << int(InputMethod) << sum << QStringLiteral("52,61") << right;
+        QTest::newRow("a difference")
+            << int(Keys) << QStringLiteral("5-2,35") << QStringLiteral("56,2") << right;
+        QTest::newRow("a product") << int(Keys) << QStringLiteral("2,5x1,5") << QStringLiteral("52152\t57,3")
+                                   << right;
+        QTest::newRow("no comma") << int(Keys) << sum << QStringLiteral("5261") << forgotten;
+        QTest::newRow("the comma twice") << int(Keys) << sum << QStringLiteral("52,,61") << forgotten;
+        QTest::newRow("pasted, no comma") << int(CtrlV) << sum << QStringLiteral("5261") << forgotten;
+    }
+    void commaByEveryRoute()
+    {
+        QFETCH(int, route);
+        QFETCH(QString, exercise);
+        QFETCH(QString, written);
+        QFETCH(QString, hint);
+        Mode touch;
+        touch.touchScreen = route < 0;
+        Notebook n(exercise.toLatin1().constData(), touch);
+        if (route < 0) {
+            for (const QChar c : written) {
+                const QByteArray key = c == QLatin1Char(',') ? "virgola" : QString(c).toLatin1();
+                QVERIFY2(n.button(key.constData()), key.constData());
+                n.press(key.constData());
+            }
+        } else {
+            send(n.focus(), Route(route), written);
+        }
+        n.press("VAI");
+        QCOMPARE(n.window.hint(), hint);
+        QCOMPARE(n.window.headline(),
+            hint.isEmpty() ? QStringLiteral("BRAVISSIMO") : QStringLiteral("ATTENZIONE"));
     }
 
     // Only digits go in a square: anything else, however it comes, changes
