@@ -19,7 +19,7 @@ void Notebook::start(const ColumnItem &item)
     exercise_ = item;
     proofs_.clear();
     proofStep_ = 0;
-    layOut(sheetOf(item, form_));
+    layOut(sheetOf(item, form_, lineUp_));
 }
 
 void Notebook::layOut(Sheet sheet)
@@ -55,6 +55,13 @@ void Notebook::setDivisionForm(DivisionForm form)
 {
     form_ = form;
     if (exercise_.sign == ':' && proofStep_ == 0)
+        start(exercise_);
+}
+
+void Notebook::setLineUp(bool lineUp)
+{
+    lineUp_ = lineUp;
+    if ((exercise_.sign == '+' || exercise_.sign == '-') && proofStep_ == 0)
         start(exercise_);
 }
 

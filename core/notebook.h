@@ -41,6 +41,9 @@ public:
     void newItem(); // "Nuovo esercizio"
     void setSchoolClass(int schoolClass);
     void setDivisionForm(DivisionForm form);
+    // "Incolonna tu": a sum's and a difference's numbers are the child's to
+    // line up, from now on (the prova's are given).
+    void setLineUp(bool lineUp);
 
     // "VAI" on what the child wrote on the sheet shown.
     Checked check(const Writing &writing);
@@ -51,6 +54,7 @@ public:
     const Sheet &sheet() const { return sheet_; }
     int schoolClass() const { return schoolClass_; }
     DivisionForm divisionForm() const { return form_; }
+    bool linesUp() const { return lineUp_; }
     bool inProof() const { return proofStep_ > 0; }
     // Whether the mistake has been named, and not forgotten since.
     bool remembers(Mistake mistake) const { return seen_.count(mistake) > 0; }
@@ -65,6 +69,7 @@ private:
     std::mt19937 random_;
     int schoolClass_;
     DivisionForm form_ = DivisionForm::Short;
+    bool lineUp_ = false;
     ColumnItem exercise_;
     Sheet sheet_;
     std::vector<ProofStep> proofs_;

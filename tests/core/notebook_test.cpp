@@ -141,6 +141,21 @@ TEST(Notebook, ClassSignAndForm)
     // A division by 10, 100, 1000 moves the comma: it has no long form.
     EXPECT_TRUE(core::movesTheComma(n.exercise()) || n.sheet().rowOf("product1"))
         << core::itemText(n.exercise());
+    // Incolonna tu: the sum's numbers are the child's, the prova's given.
+    n.start(item("47+38"));
+    n.setLineUp(true);
+    EXPECT_TRUE(n.linesUp());
+    EXPECT_EQ(n.sheet().rowOf("first")->ink, core::Ink::Answer);
+    EXPECT_EQ(n.exercise(), item("47+38"));
+    n.chooseSign('-');
+    EXPECT_EQ(n.sheet().rowOf("second")->ink, core::Ink::Answer);
+    n.start(item("47+38"));
+    write(n, {{"first", "47"}, {"second", "38"}, {"result", "85"}});
+    ASSERT_TRUE(n.startProof());
+    EXPECT_EQ(n.sheet().rowOf("first")->ink, core::Ink::Printed);
+    n.setLineUp(false);
+    n.start(item("47+38"));
+    EXPECT_EQ(n.sheet().rowOf("first")->ink, core::Ink::Printed);
     // During a prova the exercise stays laid out as it is.
     n.start(item("17:5"));
     write(n, {{"quotient", "3"}, {"product1", "15"}, {"remainder", "2"}});
