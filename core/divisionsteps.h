@@ -6,6 +6,7 @@
 #include "item.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -37,6 +38,10 @@ WorkDividend workDividend(const ColumnItem &item);
 // An item's division steps on its work dividend. A decimal quotient's first
 // step ends at the units at the latest: 3 : 4 begins 0,.
 std::vector<DivisionStep> divisionSteps(const ColumnItem &item);
+
+// The remainder of a division with its decimal places (0,01 of 10 : 3 to
+// two places), none for the other operations.
+std::optional<WrittenNumber> remainderOf(const ColumnItem &item);
 // A quotient digit 0 after the first: a division whose 0 can be left out.
 bool zeroInside(const std::vector<DivisionStep> &steps);
 

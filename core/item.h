@@ -88,8 +88,4 @@ int zerosOf(std::uint32_t power);
 // "12,5+3,75".
 std::string itemText(const ColumnItem &item);
 
-// The remainder of a division with its decimal places (0,01 of 10 : 3 to
-// two places), none for the other operations.
-std::optional<WrittenNumber> remainderOf(const ColumnItem &item);
-
 } // namespace core

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notebook.h"
 
-#include "exercise.h"
+#include "divisionsteps.h"
 #include "wording.h"
 
 #include <algorithm>

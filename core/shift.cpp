@@ -60,11 +60,6 @@ Placed moved(const Placed &number, int places)
     }
     while (p.highest() < 0)
         p.digits.push_back(0);
-    // Zeros that end the decimals say nothing.
-    while (p.lowest < 0 && p.digits.size() > 1 && p.digits.front() == 0) {
-        p.digits.erase(p.digits.begin());
-        ++p.lowest;
-    }
     return p;
 }
 
@@ -116,18 +111,22 @@ void layOut(Sheet &sheet)
     b.startRow("result", RowKind::Result, Ink::Answer);
     for (int power = low; power <= high; ++power)
         b.add(2, col(power), power + sheet.point, {0, power + sheet.point});
-    for (int power = low + 1; power <= high; ++power)
+    // A comma's place only where the result has decimals: 3,5 x 10 is 35.
+    const bool decimals = resultDecimals(sheet.item) > 0;
+    for (int power = low + 1; decimals && power <= high; ++power)
         b.addComma(2, col(power), {1, 0});
     sheet.captions.push_back({2, shiftCaption(sheet.item.sign, sheet.item.second)});
     sheet.rules.push_back({2, 1, sheet.columns - 1, false});
     sheet.heads.assign(std::size_t(sheet.columns), -1);
     for (int power = low; power <= high; ++power)
         sheet.heads[std::size_t(col(power))] = power + sheet.point;
-    // The comma after the units, where the result has decimals; the zeros
-    // that end them need not be written.
-    sheet.pointRow = "result";
-    sheet.pointPlaces = sheet.point;
-    sheet.pointAfter = sheet.find("result", sheet.point);
+    // The comma after the units; the zeros that end the decimals need not
+    // be written.
+    if (decimals) {
+        sheet.pointRow = "result";
+        sheet.pointPlaces = sheet.point;
+        sheet.pointAfter = sheet.find("result", sheet.point);
+    }
 }
 
 // A number written in the result's squares, by its places.

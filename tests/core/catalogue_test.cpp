@@ -134,7 +134,7 @@ const Answer kAnswers[] = {
     {Mistake::DivisorOnlyWhole, "7,5:2,5", {{"dividend", "7,5"}, {"divisor", "25"}}, "virgola", true},
     {Mistake::DivisorOnlyWhole, "7:0,25", {{"dividend", "7"}, {"divisor", "25"}}, "dividendo, unit\u00e0",
         true},
-    {Mistake::ZeroAfterDecimals, "3,5x10", {{"result", "3,50"}}, "risultato, centesimi", true},
+    {Mistake::ZeroAfterDecimals, "3,5x10", {{"result", "350"}}, "risultato, centesimi", true},
     {Mistake::CommaMovedAnotherWay, "3,5x100", {{"result", "35   "}}, "risultato, unit\u00e0", true},
     {Mistake::CommaMovedAnotherWay, "3,5:10", {{"result", "35,  "}}, "risultato, centesimi", true},
     // The numbers lined up by the child: from the left, from the right.

@@ -5,6 +5,7 @@
 // teacher's link gives.
 #include "core/sheet.h"
 
+#include "core/divisionsteps.h"
 #include "core/judge.h"
 #include "core/proof.h"
 #include "core/wording.h"

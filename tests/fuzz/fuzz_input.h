@@ -155,6 +155,14 @@ inline core::Writing withEndingZeros(
 // The results that must be written, by plain arithmetic: row and value.
 inline std::vector<std::pair<std::string, std::uint64_t>> resultsOf(const core::ColumnItem &item)
 {
+    // By 10, 100, 1000 the digits stay, with zeros up to the units.
+    if (core::movesTheComma(item)) {
+        std::uint64_t digits = item.first;
+        const int zeros = item.second == 10 ? 1 : item.second == 100 ? 2 : 3;
+        for (int k = item.decimals[0]; item.sign == 'x' && k < zeros; ++k)
+            digits *= 10;
+        return {{"result", digits}};
+    }
     switch (item.sign) {
     case '+': {
         std::uint64_t sum = 0;

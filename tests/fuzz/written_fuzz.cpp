@@ -25,8 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(fuzzinput::rowValue(sheet, right, row) == value);
     // The result's comma: a sum's or a difference's numbers' most places, a
     // product's factors' together, counted from the right.
-    const int places = item.sign == 'x' ? item.decimals[0] + item.decimals[1]
-                                        : *std::max_element(item.decimals.begin(), item.decimals.end());
+    // By 10, 100, 1000 the number's places less or more the zeros.
+    const int zeros = item.second == 10 ? 1 : item.second == 100 ? 2 : 3;
+    const int places = core::movesTheComma(item)
+        ? std::max(0, item.decimals[0] + (item.sign == 'x' ? -zeros : zeros))
+        : item.sign == 'x' ? item.decimals[0] + item.decimals[1]
+                           : *std::max_element(item.decimals.begin(), item.decimals.end());
     require(fuzzinput::placesAfterComma(sheet, right, "result") == (places > 0 ? places : -1));
 
     // The right work, some of its working done in the head.
