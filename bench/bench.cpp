@@ -169,7 +169,9 @@ void printVai(const char *what, int runs, int calls, const std::vector<double> &
         what, runs, calls, s.min, s.median, s.max);
 }
 
-// A child's work with one mistake in it, the rest done right.
+// A child's work with one mistake in it, the rest done right: where the
+// mistake says nothing (the quotient's digits after a step taken wrong),
+// the right digits.
 core::Writing withMistake(const core::Sheet &sheet, core::Mistake mistake)
 {
     const core::Writing right = core::rightWritingOf(sheet);
@@ -179,7 +181,7 @@ core::Writing withMistake(const core::Sheet &sheet, core::Mistake mistake)
                 core::Writing w = buggy->writing;
                 for (std::size_t i = 0; i < w.size(); ++i)
                     if (buggy->silent[i])
-                        w[i] = std::nullopt;
+                        w[i] = right[i];
                 return w;
             }
     return right;
@@ -190,7 +192,9 @@ int diagnosis(int runs)
     std::mt19937 random(5);
     // Sums and differences of 7-digit operands; the largest sheets: a
     // 7-digit dividend by a two-digit divisor, in both forms; a
-    // multiplication by three digits with a 7-digit product.
+    // multiplication by three digits with a 7-digit product; the largest
+    // decimal divisions, seven digits with the zeros added for a quotient
+    // to three places, by a whole divisor and by one made whole.
     const struct
     {
         const char *what;
@@ -198,6 +202,7 @@ int diagnosis(int runs)
         core::DivisionForm form;
         core::Mistake mistake;
         int calls;
+        int divisorDecimals = -1; // a decimal division: its divisor's places
     } sheets[]
         = {{"on 7-digit operands, sums", '+', core::DivisionForm::Short, core::Mistake::CarryForgotten, 2000},
             {"on 7-digit operands, differences", '-', core::DivisionForm::Short,
@@ -207,18 +212,31 @@ int diagnosis(int runs)
             {"7-digit dividend : 2-digit divisor, long form", ':', core::DivisionForm::Long,
                 core::Mistake::DigitTooSmall, 200},
             {"5-digit x 3-digit, 7-digit product", 'x', core::DivisionForm::Short, core::Mistake::NotShifted,
-                200}};
+                200},
+            {"4-digit dividend to 3 decimal places : 2-digit divisor, long form", ':',
+                core::DivisionForm::Long, core::Mistake::DigitTooSmall, 200, 0},
+            {"99,99 : 9,9 made whole, to 3 decimal places, long form", ':', core::DivisionForm::Long,
+                core::Mistake::DigitTooSmall, 200, 1}};
     for (const auto &kind : sheets) {
         std::vector<double> times;
         for (int run = 0; run < runs; ++run) {
             std::vector<std::pair<core::Sheet, core::Writing>> work;
             for (int i = 0; i < kind.calls; ++i) {
                 core::ColumnItem item = core::makeItem(5, kind.sign, random);
-                if (kind.sign == ':')
-                    item.first = 1'000'000 + item.first % 9'000'000;
-                else if (kind.sign == 'x')
-                    while (std::uint64_t(item.first) * item.second < 1'000'000)
+                if (kind.sign == ':') {
+                    item = {':', std::uint32_t(1'000'000 + random() % 9'000'000),
+                        std::uint32_t(10 + random() % 90)};
+                    if (kind.divisorDecimals >= 0) {
+                        item.first = std::uint32_t(1'000 + random() % 9'000);
+                        item.second = std::uint32_t(11 + random() % 89);
+                        item.decimals = {2 * kind.divisorDecimals, kind.divisorDecimals};
+                        item.quotientDecimals = 3;
+                    }
+                } else if (kind.sign == 'x') {
+                    while (std::uint64_t(item.first) * item.second < 1'000'000 || core::movesTheComma(item)
+                        || core::hasDecimals(item))
                         item = core::makeItem(5, kind.sign, random);
+                }
                 core::Sheet sheet = core::sheetOf(item, kind.form);
                 core::Writing w = withMistake(sheet, kind.mistake);
                 work.emplace_back(std::move(sheet), std::move(w));
