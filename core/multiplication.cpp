@@ -304,8 +304,9 @@ void layOut(Sheet &sheet)
     }
     b.caption(line++);
     sheet.lines = line;
+    // Factors aligned on the right have no places common to a column.
     sheet.heads.assign(std::size_t(sheet.columns), -1);
-    for (int p = 0; p < sheet.columns; ++p)
+    for (int p = 0; d1 + d2 == 0 && p < sheet.columns; ++p)
         sheet.heads[std::size_t(col(p))] = p < std::max(width, productSquares) ? p : -1;
 }
 

@@ -167,6 +167,9 @@ struct Sheet
     int arcLine = 0, arcFirst = 0, arcLast = -1;
     // The rows' names written beside them: line, name.
     std::vector<std::pair<int, std::string>> captions;
+    // Where the cursor starts, if not at the first square written: the
+    // units of a result whose length the comma's move decides.
+    int start = -1;
     // La prova del nove's cross, and the line said with it.
     bool nines = false;
     std::string note;

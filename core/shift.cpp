@@ -116,6 +116,7 @@ void layOut(Sheet &sheet)
     for (int power = low + 1; decimals && power <= high; ++power)
         b.addComma(2, col(power), {1, 0});
     sheet.captions.push_back({2, shiftCaption(sheet.item.sign, sheet.item.second)});
+    sheet.start = sheet.find("result", sheet.point);
     sheet.rules.push_back({2, 1, sheet.columns - 1, false});
     sheet.heads.assign(std::size_t(sheet.columns), -1);
     for (int power = low; power <= high; ++power)

@@ -13,6 +13,8 @@ SheetTyping::SheetTyping(const Sheet &sheet)
 
 int SheetTyping::start() const
 {
+    if (sheet_.start >= 0)
+        return sheet_.start;
     return runs_.empty() ? -1 : runs_.front().front();
 }
 

@@ -81,6 +81,18 @@ TEST(Typing, TheCommaWhereTheNumberIsWritten)
     EXPECT_FALSE(t.moveTo(aCommaPlace(sheet)));
 }
 
+// Times 100: the cursor starts at the result's units, whatever the
+// table's width.
+TEST(Typing, AMovedCommaStartsAtTheUnits)
+{
+    const core::Sheet sheet = core::sheetOf(item("35x100"));
+    SheetTyping t(sheet);
+    EXPECT_EQ(nameAt(sheet, t.cursor()), "risultato, unit\u00e0");
+    for (const int digit : {0, 0, 5, 3})
+        t.write(digit);
+    EXPECT_TRUE(core::judge(sheet, t.writing()).right);
+}
+
 TEST(Typing, ABorrowedTenTakesTwoDigits)
 {
     const core::Sheet sheet = core::sheetOf(item("72-45"));
