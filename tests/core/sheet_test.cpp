@@ -272,12 +272,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, Parsed,
         // Seven digits in all, the zeros that complete the places too.
         Parse{"99999,99+1", "99999,99+1", ""},
         Parse{"999999,9+0,01", "", "nel quaderno i numeri hanno al massimo 7 cifre"},
+        // Times and divided by 10, 100, 1000: the comma moved.
+        Parse{"3,5x1000", "3,5x1000", ""}, Parse{"7:100", "7:100", ""},
+        Parse{"1,5:1000", "", "nel quaderno i numeri hanno al massimo 3 cifre dopo la virgola"},
+        Parse{"99999x1000", "", "nel quaderno i numeri hanno al massimo 7 cifre"},
+        // A decimal divisor made whole, within seven digits.
+        Parse{"7,5:2,5", "7,5:2,5", ""},
+        Parse{"999999:0,25", "", "nel quaderno i numeri hanno al massimo 7 cifre"},
         Parse{"3,5-3,75", "",
             "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
             "secondo"},
         Parse{"45-72", "",
             "in una sottrazione del quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
             "secondo"}));
+
+// A division's quotient to so many decimal places, as a link asks.
+TEST(Parsed, QuotientPlaces)
+{
+    EXPECT_EQ(core::parseItem("17:4", 2).item->quotientDecimals, 2);
+    EXPECT_EQ(core::parseItem("17+4", 2).item->quotientDecimals, 0); // of a division only
+    for (const int places : {-1, 4})
+        EXPECT_EQ(core::parseItem("17:4", places).error,
+            "nel quaderno i numeri hanno al massimo 3 cifre dopo la virgola");
+    // Seven digits with the zeros added to the dividend.
+    EXPECT_EQ(core::parseItem("99999:7", 3).error, "nel quaderno i numeri hanno al massimo 7 cifre");
+    EXPECT_TRUE(core::parseItem("9999:7", 3).item);
+}
 
 TEST(Parsed, Unreadable)
 {
