@@ -110,12 +110,24 @@ inline std::optional<std::uint64_t> rowValue(
     return v;
 }
 
-// The digits written right of a row's one comma; -1 without exactly one.
-inline int placesAfterComma(const core::Sheet &sheet, const core::Writing &w, const std::string &row)
+// The commas written in a row.
+inline int commasIn(const core::Sheet &sheet, const core::Writing &w, const std::string &row)
 {
+    int commas = 0;
+    for (std::size_t i = 0; i < sheet.squares.size(); ++i)
+        commas += sheet.squares[i].row == row && sheet.squares[i].comma && w[i];
+    return commas;
+}
+
+// The digits written right of a row's one comma (of where the other
+// writing has it); -1 without exactly one.
+inline int placesAfterComma(const core::Sheet &sheet, const core::Writing &w, const std::string &row,
+    const std::optional<core::Writing> &commaOf = std::nullopt)
+{
+    const core::Writing &commas_ = commaOf ? *commaOf : w;
     int commas = 0, column = 0, after = 0;
     for (std::size_t i = 0; i < sheet.squares.size(); ++i)
-        if (sheet.squares[i].row == row && sheet.squares[i].comma && w[i]) {
+        if (sheet.squares[i].row == row && sheet.squares[i].comma && commas_[i]) {
             ++commas;
             column = sheet.squares[i].column;
         }
@@ -152,6 +164,20 @@ inline core::Writing withEndingZeros(
     return child;
 }
 
+// A division's dividend as worked, and its decimal places: both numbers
+// times 10 or 100 for a divisor with a comma, then a 0 more for each of
+// the quotient's places asked, while the remainder is not 0.
+inline std::pair<std::uint64_t, int> divisionWork(const core::ColumnItem &item)
+{
+    std::uint64_t n = item.first;
+    for (int k = item.decimals[0]; k < item.decimals[1]; ++k)
+        n *= 10;
+    int places = std::max(0, item.decimals[0] - item.decimals[1]);
+    for (; places < item.quotientDecimals && n % item.second != 0; ++places)
+        n *= 10;
+    return {n, places};
+}
+
 // The results that must be written, by plain arithmetic: row and value.
 inline std::vector<std::pair<std::string, std::uint64_t>> resultsOf(const core::ColumnItem &item)
 {
@@ -174,8 +200,29 @@ inline std::vector<std::pair<std::string, std::uint64_t>> resultsOf(const core::
         return {{"result", item.first - item.second}};
     case 'x':
         return {{"result", std::uint64_t(item.first) * item.second}};
+    default: {
+        const auto [dividend, places] = divisionWork(item);
+        (void)places;
+        return {{"quotient", dividend / item.second}, {"remainder", dividend % item.second}};
+    }
+    }
+}
+
+// The result's decimal places by plain arithmetic: the numbers' most in
+// a sum or a difference, a product's factors' together, a number's less
+// or more the zeros of 10, 100, 1000, a quotient's from its division.
+inline int resultPlaces(const core::ColumnItem &item)
+{
+    const int zeros = item.second == 10 ? 1 : item.second == 100 ? 2 : 3;
+    if (core::movesTheComma(item))
+        return std::max(0, item.decimals[0] + (item.sign == 'x' ? -zeros : zeros));
+    switch (item.sign) {
+    case 'x':
+        return item.decimals[0] + item.decimals[1];
+    case ':':
+        return divisionWork(item).second;
     default:
-        return {{"quotient", item.first / item.second}, {"remainder", item.first % item.second}};
+        return *std::max_element(item.decimals.begin(), item.decimals.end());
     }
 }
 

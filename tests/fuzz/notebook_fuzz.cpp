@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quaderno's session driven by random keys, as a child at the keyboard
-// might: digits, letters, Backspace, arrows, Tab, Enter (VAI), the
+// might: digits, a comma, letters, Backspace, arrows, Tab, Enter (VAI), the
 // operations' keys, Prova, Nuovo esercizio, the class. Nothing crashes, a
-// square holds only a digit or nothing, and VAI says BRAVISSIMO exactly
+// square holds only a digit (a comma's place a comma) or nothing, and VAI
+// says BRAVISSIMO exactly
 // when the numbers written read the arithmetic result and nothing else is
 // written wrong.
 
@@ -24,8 +25,9 @@ bool holdsADigit(const core::Sheet &sheet, const core::Writing &w)
 {
     for (std::size_t i = 0; i < w.size(); ++i)
         if (w[i]
-            && (sheet.squares[i].ink == core::Ink::Printed || *w[i] < 0
-                || *w[i] > (sheet.squares[i].wide ? 19 : 9)))
+            && (sheet.squares[i].ink == core::Ink::Printed
+                || (sheet.squares[i].comma ? *w[i] != core::kComma
+                                           : *w[i] < 0 || *w[i] > (sheet.squares[i].wide ? 19 : 9))))
             return false;
     return true;
 }
@@ -48,9 +50,54 @@ void checkVerdict(const core::Sheet &sheet, const core::Writing &w, const core::
 {
     if (sheet.nines)
         return;
+    // 16,0 may be written 16: the zeros that end the decimals, left empty,
+    // are read as written; the comma is where the places say, or, with no
+    // digit written after it, not there at all.
+    const core::Writing right = core::rightWritingOf(sheet);
+    const core::Writing seen = fuzzinput::withEndingZeros(sheet, w, right);
     bool resultsRight = true;
     for (const auto &[row, value] : fuzzinput::resultsOf(sheet.item))
-        resultsRight = resultsRight && fuzzinput::rowValue(sheet, w, row) == value;
+        resultsRight = resultsRight && fuzzinput::rowValue(sheet, seen, row) == value;
+    // A number the child lined up: its digits at their places, a 0 before a
+    // comma (0,5), the zeros that complete its decimals written or not.
+    for (std::size_t k = 0; k < sheet.rows.size(); ++k) {
+        const core::Row &row = sheet.rows[k];
+        if (!row.exact)
+            continue;
+        const int own = sheet.item.decimals[k], from = sheet.point - own;
+        std::uint32_t digits = core::operandsOf(sheet.item)[k];
+        for (int z = 0; z < from; ++z)
+            digits /= 10;
+        const int top = std::max(from + int(std::to_string(digits).size()) - 1, sheet.point);
+        for (const int i : row.squares) {
+            const int place = sheet.squares[std::size_t(i)].place;
+            const core::Digit at = w[std::size_t(i)];
+            if (place < from)
+                resultsRight = resultsRight && (!at || *at == 0);
+            else if (place > top)
+                resultsRight = resultsRight && !at;
+            else
+                resultsRight = resultsRight && at == int(digits / core::powerOfTen(place - from) % 10);
+        }
+        // Its comma after the units, wherever a digit is written after them.
+        const int units = sheet.squares[std::size_t(sheet.find(row.key, sheet.point))].column;
+        int commas = 0, commaColumn = -1, after = 0;
+        for (const int i : row.commas)
+            if (w[std::size_t(i)]) {
+                ++commas;
+                commaColumn = sheet.squares[std::size_t(i)].column;
+            }
+        for (const int i : row.squares)
+            after += w[std::size_t(i)] && sheet.squares[std::size_t(i)].column > units;
+        resultsRight = resultsRight && (commas == 1 ? commaColumn == units : commas == 0 && after == 0);
+    }
+    if (const int places = fuzzinput::resultPlaces(sheet.item); places > 0) {
+        const std::string row = sheet.item.sign == ':' ? "quotient" : "result";
+        resultsRight = resultsRight
+            && (fuzzinput::placesAfterComma(sheet, seen, row) == places
+                || (fuzzinput::commasIn(sheet, w, row) == 0
+                    && fuzzinput::placesAfterComma(sheet, w, row, right) == 0));
+    }
     bool asOnPaper = true;
     for (const core::Row &row : sheet.rows)
         if (row.required)
@@ -78,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::uint8_t key = in.byte();
         if (key < 100) {
             typing->write(key % 10);
+        } else if (key < 105) {
+            typing->writeComma();
         } else if (key < 110) {
             // A letter or a sign: nothing is written.
             const core::Writing before = typing->writing();
@@ -100,8 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         } else if (key < 248) {
             notebook.setSchoolClass(1 + key % 5);
             relaid();
-        } else {
+        } else if (key < 252) {
             notebook.setDivisionForm(key % 2 ? core::DivisionForm::Long : core::DivisionForm::Short);
+            relaid();
+        } else {
+            notebook.setLineUp(key % 2);
             relaid();
         }
         require(holdsADigit(notebook.sheet(), typing->writing()));
