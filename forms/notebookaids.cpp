@@ -133,8 +133,7 @@ void NotebookAids::applyLook()
         scroll_->takeWidget();
         sheet_->setParent(window_);
         sheet_->setGeometry(paper_);
-        delete scroll_;
-        scroll_ = nullptr;
+        delete scroll_.data();
     }
     sheet_->show();
     if (cursor && sheet_->isAncestorOf(cursor))
@@ -161,7 +160,7 @@ void NotebookAids::judged(const core::Judgement &judgement)
 void NotebookAids::keepInView(QWidget *square)
 {
     // The whole square: ensureWidgetVisible would show a line edit's caret.
-    if (!scroll_ || !square || !sheet_->isAncestorOf(square))
+    if (!scroll_ || !square || !window_->isVisible() || !sheet_->isAncestorOf(square))
         return;
     const QRect at(square->mapTo(sheet_, QPoint()), square->size());
     scroll_->ensureVisible(at.center().x(), at.center().y(), at.width() / 2 + 1, at.height() / 2 + 1);

@@ -13,6 +13,7 @@
 #include "sheetsquares.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -68,7 +69,7 @@ private:
     QSize classic_; // the window's size without the aids' room
     QRect paper_; // where the sheet stands unzoomed
     TimesTable *table_ = nullptr;
-    QScrollArea *scroll_ = nullptr;
+    QPointer<QScrollArea> scroll_; // while the sheet is zoomed
     QPushButton *tableButton_ = nullptr;
     QPushButton *zoomButton_ = nullptr;
     QPushButton *contrastButton_ = nullptr;
