@@ -2,6 +2,7 @@
 // Start-up: the application, the exercise window (the main one), the hidden
 // verdict window, then the event loop until the exercise window closes.
 
+#include "core/aids.h"
 #include "core/link.h"
 #include "exercisewindow.h"
 #include "mode.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,7 +64,8 @@ int optionAt(int argc, char *argv[], const char *option)
 }
 
 // What any desktop program answers from a console, without opening a screen.
-// Anything else on the command line but --lim and --quaderno is ignored.
+// Anything else on the command line but --lim, --quaderno and the
+// quaderno's aids (core/aids.h) is ignored.
 bool answeredFromConsole(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -71,16 +74,20 @@ bool answeredFromConsole(int argc, char *argv[])
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Uso: contarello [--lim] [--quaderno [ESERCIZIO]] | --help | --version\n"
+            std::printf("Uso: contarello [--lim] [--quaderno [ESERCIZIO] [AIUTI]] | --help | --version\n"
                         "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
                         "\n"
-                        "  --lim       per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
-                        "              schermo e un tastierino per scrivere i numeri toccando\n"
-                        "  --quaderno  il quaderno: l'operazione in colonna, cifra per cifra, con\n"
-                        "              l'errore trovato e la prova; ESERCIZIO la prepara, per\n"
-                        "              esempio 47+38, 850+107+46, 72-45, 23x45 oppure 412:4\n"
-                        "  --help      mostra questo aiuto\n"
-                        "  --version   mostra la versione\n"
+                        "  --lim        per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
+                        "               schermo e un tastierino per scrivere i numeri toccando\n"
+                        "  --quaderno   il quaderno: l'operazione in colonna, cifra per cifra, con\n"
+                        "               l'errore trovato e la prova; ESERCIZIO la prepara, per\n"
+                        "               esempio 47+38, 850+107+46, 72-45, 23x45 oppure 412:4\n"
+                        "\n"
+                        "Gli AIUTI del quaderno (legge 170/2010), anche dalla finestra:\n");
+            std::fputs(core::aidsHelp().data(), stdout);
+            std::printf("\n"
+                        "  --help       mostra questo aiuto\n"
+                        "  --version    mostra la versione\n"
                         "\n"
                         "Su uno schermo tattile il tastierino compare anche senza --lim.\n");
             return true;
@@ -171,6 +178,11 @@ int main(int argc, char *argv[])
         : lim                                  ? Mode::Place::Board
                                                : Mode::Place::Desktop;
     mode.touchScreen = toolkit::hasTouchScreen();
+    // The aids a teacher asked for, in a desktop shortcut or a link.
+    const core::AskedAids aids = core::aidsAsked(std::vector<std::string_view>(argv, argv + argc));
+    if (!aids.error.empty())
+        std::fprintf(stderr, "contarello: %s\n", aids.error.c_str());
+    mode.aids = aids.aids;
     if (quaderno != 0)
         return runNotebook(app, mode, quaderno + 1 < argc ? argv[quaderno + 1] : nullptr);
     ExerciseWindow exercise(mode);

@@ -4,6 +4,8 @@
 // How the program was started, and what follows from it for its windows:
 // computed once at start-up and handed to each window as it is built.
 
+#include "core/aids.h"
+
 struct Mode
 {
     // Where the windows stand: on a desktop at their classic size, at the
@@ -14,6 +16,8 @@ struct Mode
     Place place = Place::Desktop;
     // A touch screen, wherever the windows stand: the keypad shows.
     bool touchScreen = false;
+    // The quaderno's aids a teacher asked for (core/aids.h).
+    core::Aids aids;
 
     bool keypad() const { return touchScreen || place == Place::Board; }
     // The exercise window as large as the screen's free area holds it, and

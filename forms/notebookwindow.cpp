@@ -4,6 +4,7 @@
 #include "core/exercise.h"
 #include "core/verdict.h"
 #include "core/wording.h"
+#include "notebookaids.h"
 #include "notebookcontrols.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/connect.h"
@@ -21,14 +22,14 @@
 
 namespace {
 // In pixels before scaling: the sheet's area, the verdict under it, two
-// rows of buttons at the foot.
+// rows of buttons at the foot, and the aids' row under them.
 constexpr int kMargin = 16;
 constexpr int kWidth = 640;
 constexpr int kPaperTop = 44, kPaperHeight = 300;
 constexpr int kPaperWidth = kWidth - 2 * kMargin;
 constexpr int kHeadlineTop = 350;
 constexpr int kButtonsTop = 474, kButtonsBelow = 524;
-constexpr int kHeight = 580;
+constexpr int kHeight = 580 + NotebookAids::kRowHeight;
 constexpr int kKeypad = 200; // beside: three keys of 56 and their gaps, and a margin
 constexpr int kKeypadBelow = 308; // under: five rows, the comma's the last
 constexpr int kKeypadTop = 70;
@@ -41,9 +42,10 @@ QString signText(char sign)
 
 QSize NotebookWindow::baseSize(const Mode &mode, bool keypadBelow)
 {
-    if (!mode.keypad())
-        return {kWidth, kHeight};
-    return keypadBelow ? QSize(kWidth, kHeight + kKeypadBelow) : QSize(kWidth + kKeypad, kHeight);
+    const QSize size = !mode.keypad() ? QSize(kWidth, kHeight)
+        : keypadBelow                 ? QSize(kWidth, kHeight + kKeypadBelow)
+                                      : QSize(kWidth + kKeypad, kHeight);
+    return NotebookAids::baseSize(size, mode.aids);
 }
 
 NotebookWindow::NotebookWindow(
@@ -70,6 +72,7 @@ NotebookWindow::NotebookWindow(
     buildLabels();
     buildFirstRow();
     buildSecondRow();
+    aids_ = new NotebookAids(this, sheetView_, scale_, kButtonsBelow + NotebookAids::kRowHeight, mode_.aids);
     // The buttons' keys, shown as the classic window shows them: in their
     // tooltips, and said once, on the button Tab reaches after the sheet.
     toolkit::clickShortcutsAtOnce(this);
@@ -213,6 +216,7 @@ void NotebookWindow::layOut()
     linkNote_->setGeometry(
         scale_.px(kMargin), scale_.px(top), scale_.px(kPaperWidth), scale_.px(kHeadlineTop - top));
     clearVerdict();
+    aids_->sheetLaidOut();
     sheetView_->focusStart();
 }
 
@@ -277,6 +281,7 @@ void NotebookWindow::checkAnswer()
     // Nothing written: the cursor where to begin, nothing marked wrong.
     sheetView_->mark(j.nothingWritten ? -1 : j.square);
     showVerdict(checked);
+    aids_->judged(j);
     sounds_->play(j.right ? core::Sound::Right : core::Sound::Wrong);
     QWidget *next = nullptr;
     if (!j.right)

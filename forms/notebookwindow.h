@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 
+class NotebookAids;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -119,4 +120,5 @@ private:
     QPushButton *longButton_ = nullptr;
     QPushButton *proofButton_ = nullptr;
     toolkit::SoundPlayer *sounds_ = nullptr;
+    NotebookAids *aids_ = nullptr; // the aids for learning disorders
 };

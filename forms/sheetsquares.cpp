@@ -15,7 +15,7 @@ int Scaled::px(double value) const
 
 QFont Scaled::font(double pixels, bool bold) const
 {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(family.isEmpty() ? QStringLiteral("MS Sans Serif") : family);
     f.setPixelSize(std::max(1, px(pixels)));
     f.setBold(bold);
     return f;
@@ -26,6 +26,8 @@ namespace {
 // child's; a 0 that only completes the decimal places is grey.
 const QColor kInk(Qt::black);
 const QColor kFillerInk(0x80, 0x80, 0x80);
+// Grey that still reads at 4.5:1 on white.
+const QColor kContrastFillerInk(0x59, 0x59, 0x59);
 const QColor kMarked(0xc0, 0x00, 0x00);
 } // namespace
 
@@ -41,8 +43,9 @@ QColor placeColour(int power)
     return power == 0 ? colours[0] : colours[std::size_t(1 + (power - 1) % 3)];
 }
 
-void Square::setLook(const QColor &paper, bool marked, int thick, bool dash, bool filler)
+void Square::setLook(const QColor &paper, bool marked, int thick, bool dash, bool filler, bool contrast)
 {
+    contrast_ = contrast;
     paper_ = paper;
     marked_ = marked;
     thick_ = thick;
@@ -57,7 +60,7 @@ void Square::paintEvent(QPaintEvent *)
     p.fillRect(rect(), paper_);
     const bool bold = marked_ || hasFocus();
     const int width = bold ? thick_ : 1;
-    QColor edge(0x99, 0xaa, 0xbb);
+    QColor edge = contrast_ ? QColor(Qt::black) : QColor(0x99, 0xaa, 0xbb);
     if (hasFocus())
         edge = QColor(0x1a, 0x5f, 0xb4);
     if (marked_)
@@ -66,18 +69,18 @@ void Square::paintEvent(QPaintEvent *)
     p.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     p.setFont(font());
     if (text().isEmpty() && dash_) {
-        p.setPen(QColor(0x55, 0x55, 0x55));
+        p.setPen(contrast_ ? kInk : QColor(0x55, 0x55, 0x55));
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("\u2013"));
         return;
     }
-    p.setPen(filler_ ? kFillerInk : kInk);
+    p.setPen(!filler_ ? kInk : contrast_ ? kContrastFillerInk : kFillerInk);
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
 namespace {
 // A comma as written on squared paper: a dot at the foot of the line
 // between two squares, its tail dipping to the left below it.
-void drawComma(QPainter &p, const CommaPlace &comma, int side)
+void drawComma(QPainter &p, const CommaPlace &comma, int side, bool halo)
 {
     const double r = std::max(2.0, side * 0.09);
     const QPointF dot(comma.corner.x(), comma.corner.y() - side * 0.16);
@@ -89,11 +92,19 @@ void drawComma(QPainter &p, const CommaPlace &comma, int side)
     }
     if (!comma.written)
         return;
+    QPainterPath tail(dot + QPointF(r * 0.75, r * 0.1));
+    tail.quadTo(dot + QPointF(r * 0.7, r * 2.0), dot + QPointF(-r * 1.1, r * 2.7));
+    if (halo) {
+        // Over a thick black edge, a comma stands out by a white rim.
+        p.setPen(QPen(Qt::white, r * 0.95 + 4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::white);
+        p.drawEllipse(dot, r + 2, r + 2);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tail);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     p.drawEllipse(dot, r, r);
-    QPainterPath tail(dot + QPointF(r * 0.75, r * 0.1));
-    tail.quadTo(dot + QPointF(r * 0.7, r * 2.0), dot + QPointF(-r * 1.1, r * 2.7));
     p.setPen(QPen(kInk, r * 0.95, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tail);
@@ -121,10 +132,14 @@ void Rules::paintEvent(QPaintEvent *)
     p.setPen(QPen(Qt::black, thick, Qt::SolidLine, Qt::FlatCap));
     for (const QLine &line : rules)
         p.drawLine(line);
+    for (std::size_t i = 0; i < placeEdges.size(); ++i) {
+        p.setPen(QPen(Qt::black, placeThick[i], Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(placeEdges[i]);
+    }
     if (arc.isValid()) {
         p.setPen(QPen(QColor(0x1a, 0x5f, 0xb4), std::max(1, thick - 1)));
         p.drawArc(arc, 0, 180 * 16);
     }
     for (const CommaPlace &comma : commas)
-        drawComma(p, comma, side);
+        drawComma(p, comma, side, !placeEdges.empty());
 }

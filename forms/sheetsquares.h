@@ -10,12 +10,15 @@
 #include <QLineEdit>
 #include <QRect>
 
+#include <utility>
 #include <vector>
 
 // Sizes in the quaderno's pixels before scaling, at the window's factor.
 struct Scaled
 {
-    double factor = 1.0;
+    Scaled(double factor = 1.0, QString family = {}) : factor(factor), family(std::move(family)) { }
+    double factor;
+    QString family; // the letters' family; empty: the program's own
     int px(double value) const;
     QFont font(double pixels, bool bold = false) const;
 };
@@ -29,13 +32,15 @@ QColor placeColour(int power);
 // One square of the sheet: its digit centred on its place's colour (grey
 // where it only completes the decimal places), a thin rule round it, a
 // thick one where the cursor is (red where marked), a dash where a place
-// is kept empty. Drawn here rather than by a style sheet: forty of those
-// cost the window a sixth of its start.
+// is kept empty; in high contrast, black edges and a darker grey. Drawn
+// here rather than by a style sheet: forty of those cost the window a
+// sixth of its start.
 class Square : public QLineEdit
 {
 public:
     explicit Square(QWidget *parent) : QLineEdit(parent) { }
-    void setLook(const QColor &paper, bool marked, int thick, bool dash, bool filler = false);
+    void setLook(
+        const QColor &paper, bool marked, int thick, bool dash, bool filler = false, bool contrast = false);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -46,6 +51,7 @@ private:
     bool marked_ = false;
     int thick_ = 3;
     bool dash_ = false;
+    bool contrast_ = false;
 };
 
 // A comma's place on the right edge of a square, as the overlay draws it.
@@ -68,6 +74,9 @@ public:
     QRect squared; // the squared paper's lines, one square apart
     int side = 0;
     std::vector<CommaPlace> commas;
+    // In high contrast, the edges between places, drawn black and thick.
+    std::vector<QLine> placeEdges;
+    std::vector<int> placeThick;
 
 protected:
     void paintEvent(QPaintEvent *) override;

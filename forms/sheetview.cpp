@@ -18,7 +18,8 @@ constexpr int kFewColumns = 9; // a sum of two 7-digit numbers and its sign
 
 } // namespace
 
-SheetView::SheetView(double scale, QSize area, QWidget *parent) : QWidget(parent), scale_{scale}, area_(area)
+SheetView::SheetView(double scale, QSize area, QWidget *parent)
+    : QWidget(parent), scale_{scale, {}}, factor_(scale), area_(area)
 {
 }
 
@@ -36,11 +37,29 @@ void SheetView::clear()
 
 void SheetView::layOut(core::Sheet sheet)
 {
-    clear();
     sheet_ = std::move(sheet);
     typing_ = std::make_unique<core::SheetTyping>(sheet_);
     shown_ = typing_->writing();
     marked_ = -1;
+    build();
+}
+
+void SheetView::setLook(double zoom, bool contrast, const QString &family)
+{
+    const int focused = indexOf(window()->focusWidget());
+    scale_ = Scaled{factor_ * zoom, family};
+    contrast_ = contrast;
+    resize(zoomedSize());
+    if (!paper_)
+        return; // nothing laid out yet
+    build();
+    if (focused >= 0)
+        squares_[std::size_t(focused)]->setFocus();
+}
+
+void SheetView::build()
+{
+    clear();
     // As large as the area holds them, up to a square of the exercise book.
     const int captions = sheet_.captions.empty() ? 0 : kCaption;
     const int room = area_.width() - captions;
@@ -51,6 +70,9 @@ void SheetView::layOut(core::Sheet sheet)
     addHeadsAndSigns();
     addSquares();
     addPaper();
+    for (std::size_t i = 0; i < squares_.size(); ++i)
+        if (squares_[i] && shown_[i] && sheet_.squares[i].ink != core::Ink::Printed)
+            squares_[i]->setText(QString::number(*shown_[i]));
     paintSquares();
 }
 
@@ -71,7 +93,7 @@ QLabel *SheetView::addText(
         QPalette p = l->palette();
         p.setColor(QPalette::Window, placeColour(*power));
         l->setPalette(p);
-        l->setAutoFillBackground(coloured_);
+        l->setAutoFillBackground(coloured_ && !contrast_);
         l->setProperty("power", *power);
     }
     l->show();
@@ -163,12 +185,35 @@ void SheetView::addPaper()
         const int length = scale_.px(r.length * side_);
         paper->rules.push_back({from, r.down ? from + QPoint(0, length) : from + QPoint(length, 0)});
     }
+    if (contrast_)
+        addPlaceEdges(*paper);
     if (sheet_.arcLast >= sheet_.arcFirst) {
         const double across = (sheet_.arcLast - sheet_.arcFirst + 1) * side - side * 0.2;
         paper->arc = QRect(scale_.px(left_ + sheet_.arcFirst * side + side * 0.1),
             scale_.px(sheet_.arcLine * side - side * 0.12), scale_.px(across), scale_.px(side * 0.3));
     }
     paper->show();
+}
+
+void SheetView::addPlaceEdges(Rules &paper) const
+{
+    // The places told apart by their edges instead of their colours; a
+    // class of three whole places ends on a thicker one.
+    const int thick = std::max(2, scale_.px(side_ / 13.0));
+    const int top = scale_.px(sheet_.headsLine * side_), bottom = scale_.px(sheet_.lines * side_);
+    for (int c = 0; c < sheet_.columns; ++c) {
+        const int place = sheet_.heads[std::size_t(c)];
+        if (place < 0)
+            continue;
+        const int power = sheet_.powerOf(place);
+        for (const int edge : {c, c + 1}) {
+            const int left = edge == c ? power + 1 : power; // the place left of the edge
+            const bool classEdge = left > 0 && left % 3 == 0;
+            const int x = scale_.px(left_ + edge * side_);
+            paper.placeEdges.emplace_back(x, top, x, bottom);
+            paper.placeThick.push_back(classEdge ? 2 * thick : thick);
+        }
+    }
 }
 
 void SheetView::focusStart()
@@ -181,7 +226,7 @@ void SheetView::focusStart()
 QColor SheetView::paperOf(const core::Square &square) const
 {
     // Coloured by the power of ten it stands for: a decimal's by its own.
-    if (!coloured_ || square.place < 0)
+    if (!coloured_ || contrast_ || square.place < 0)
         return Qt::white;
     return placeColour(sheet_.powerOf(square.place));
 }
@@ -218,7 +263,8 @@ void SheetView::paintSquares()
                 toolkit::qs(core::digitSaid(squares_[i]->text().toStdString(), comma)));
         else if (s.ink == core::Ink::Printed)
             squares_[i]->setAccessibleDescription(toolkit::qs(core::digitSaid({}, comma)));
-        static_cast<Square *>(squares_[i])->setLook(paperOf(s), int(i) == marked_, thick, s.dash, s.filler);
+        static_cast<Square *>(squares_[i])
+            ->setLook(paperOf(s), int(i) == marked_, thick, s.dash, s.filler, contrast_);
         // A digit that a borrow changed is crossed out.
         if (s.crosses >= 0) {
             QLineEdit *crossed = squares_[std::size_t(s.crosses)];
@@ -230,7 +276,7 @@ void SheetView::paintSquares()
     paper_->update();
     for (QLabel *head : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         if (head->property("power").isValid())
-            head->setAutoFillBackground(coloured_);
+            head->setAutoFillBackground(coloured_ && !contrast_);
 }
 
 void SheetView::setColoured(bool coloured)

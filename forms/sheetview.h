@@ -52,6 +52,13 @@ public:
     // key writes it.
     QLineEdit *marked() const;
     void setColoured(bool coloured);
+    // The aids' look (core/aids.h): the whole sheet zoomed, black on white
+    // with the places by thick edges, the letters' family (empty: the
+    // program's own); laid out again with what is written, the mark and
+    // the cursor kept.
+    void setLook(double zoom, bool contrast, const QString &family);
+    // Its size at the zoom.
+    QSize zoomedSize() const { return {scale_.px(area_.width()), scale_.px(area_.height())}; }
     // The cursor to the first square to write.
     void focusStart();
     // A keypad's key, as if typed into the square that has the focus.
@@ -65,9 +72,12 @@ protected:
 
 private:
     void clear();
+    // The widgets of the sheet laid out, showing what is written.
+    void build();
     void addHeadsAndSigns();
     void addSquares();
     void addPaper();
+    void addPlaceEdges(Rules &paper) const;
     QRect cell(int line, int column) const;
     QLabel *addText(const QString &text, const QRect &at, double pixels, bool bold, std::optional<int> power);
     QColor paperOf(const core::Square &square) const;
@@ -93,6 +103,8 @@ private:
     bool moveToNextRun(int index);
 
     Scaled scale_;
+    double factor_; // the window's, before the zoom
+    bool contrast_ = false;
     QSize area_;
     core::Sheet sheet_;
     int side_ = 0; // a square's side, in pixels before scaling

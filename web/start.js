@@ -56,6 +56,18 @@ function argumentsFromAddress() {
   return [];
 }
 
+// The quaderno's aids a link asks for ("&tavola", "&zoom=2", "&contrasto",
+// "&dislessia"), each as the option of its name.
+function aidsFromAddress() {
+  const aids = [];
+  for (const part of location.search.slice(1).split('&')) {
+    const [name, value] = part.split('=');
+    if (['tavola', 'zoom', 'contrasto', 'dislessia'].includes(name))
+      aids.push('--' + name, ...(value === undefined ? [] : [decodeURIComponent(value)]));
+  }
+  return aids;
+}
+
 // The page's link to the way of working on show is marked as the current one.
 function markCurrentWay(args) {
   const current = document.getElementById(args[0] === '--quaderno' ? 'notebook' : 'classic');
@@ -66,6 +78,8 @@ function markCurrentWay(args) {
 async function start() {
   const screen = document.getElementById('screen');
   const args = argumentsFromAddress();
+  if (args.length)
+    args.push(...aidsFromAddress());
   markCurrentWay(args);
   try {
     await qtLoad({

@@ -230,6 +230,12 @@ private slots:
         QTest::newRow("x") << QStringLiteral("Moltiplicazione") << QStringLiteral("Moltiplicazione (Alt+M)");
         QTest::newRow(":") << QStringLiteral("Divisione") << QStringLiteral("Divisione (Alt+D)");
         QTest::newRow("VAI") << QStringLiteral("VAI") << QStringLiteral("Controlla il risultato (Alt+V)");
+        QTest::newRow("Tavola") << QStringLiteral("Tavola pitagorica")
+                                << QStringLiteral("Tavola pitagorica (Alt+T)");
+        QTest::newRow("Zoom") << QStringLiteral("Quadretti grandi")
+                              << QStringLiteral("Quadretti grandi (Alt+Z)");
+        QTest::newRow("Contrasto") << QStringLiteral("Contrasto alto")
+                                   << QStringLiteral("Contrasto alto (Alt+C)");
     }
     void shortcutsShown()
     {
@@ -239,7 +245,8 @@ private slots:
         QCOMPARE(n.button(button.toLatin1().constData())->toolTip(), tip);
         QCOMPARE(n.button("Addizione")->accessibleDescription(),
             QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
-                           "Alt+V controlla il risultato."));
+                           "Alt+V controlla il risultato, Alt+T tavola pitagorica, Alt+Z quadretti grandi, "
+                           "Alt+C contrasto alto, Alt+L carattere per la dislessia."));
     }
 
     // A teacher's link that cannot be worked says why beside the exercise

@@ -60,6 +60,7 @@ done
 check "package does not depend on Qt Multimedia" bash -c "! grep -q multimedia <<<'$depends'"
 recommends=$(dpkg-deb -f "$deb" Recommends)
 check "package recommends the Wayland platform plugin (Recommends: $recommends)" grep -q qt6-wayland <<<"$recommends"
+check "package recommends the font of the dyslexia aid (Recommends: $recommends)" grep -q fonts-opendyslexic <<<"$recommends"
 dpkg-deb -x "$deb" "$work/x"
 for f in usr/bin/contarello "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/contarello/contarello_sound.so"; do
     check "$f is position-independent" bash -c "readelf -h '$work/x/$f' | grep -q 'DYN'"
