@@ -119,6 +119,7 @@ Checked Notebook::check(const Writing &writing)
     const std::optional<WrittenNumber> remainder = remainderOf(sheet_.item);
     c.hint = j.right ? (remainder && !sheet_.nines ? remainderLine(*remainder) : std::string())
                      : hintOf(sheet_, j, sure);
+    c.sentence = std::string(verdictSentence(j.right, false));
     c.proofNext = j.right && (proofStep_ == 0 || proofStep_ < proofs_.size());
     return c;
 }

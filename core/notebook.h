@@ -26,6 +26,7 @@ namespace core {
 struct Checked
 {
     Judgement judgement;
+    std::string sentence; // under the headline: "è il risultato giusto !"
     std::string hint; // the sentence; after a right division, its remainder
     bool proofNext = false; // "Prova" has a step to lay out
 };
