@@ -2,6 +2,7 @@
 // "Leggi": the exercise, the sentences, the verdict and a square as a
 // teacher reads them aloud, with no sign or comma a speech engine misreads.
 #include "core/classes.h"
+#include "core/help.h"
 #include "core/judge.h"
 #include "core/notebook.h"
 #include "core/readaloud.h"
@@ -159,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, CheckedSpoken,
         return sheettext::caseName(info.index, info.param.exercise);
     });
 
-// No sentence the judge can say keeps a symbol: over random wrong work of
-// every operation, nothing but words, digits and pauses is left.
+// No sentence the judge or the help can say keeps a symbol: over random
+// wrong work of every operation, nothing but words, digits and pauses is
+// left.
 TEST(ReadAloud, NoSymbolLeftInAnyHint)
 {
     std::mt19937 random(13);
