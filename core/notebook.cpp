@@ -3,6 +3,7 @@
 
 #include "divisionsteps.h"
 #include "wording.h"
+#include "worked.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,6 +31,7 @@ void Notebook::layOut(Sheet sheet)
     helpPlace_ = -1;
     helpAsked_ = 0;
     helped_ = false;
+    faded_ = -1;
 }
 
 void Notebook::chooseSign(char sign)
@@ -166,6 +168,37 @@ HelpStep Notebook::help(const Writing &writing, int square)
     helpPlace_ = place;
     helped_ = helped_ || helpAsked_ == 3;
     return helpStep(sheet_, writing, places[std::size_t(place)], helpAsked_);
+}
+
+std::vector<HelpStep> Notebook::showHow()
+{
+    std::vector<HelpStep> steps = workedExample(sheet_);
+    fading_ = int(steps.size()) - 1;
+    return steps;
+}
+
+Writing Notebook::nextFaded()
+{
+    if (fading_ <= 0) {
+        fading_ = -1;
+        newItem();
+        return Writing(sheet_.squares.size());
+    }
+    // The same kind of item: its comma moved or in columns, with or
+    // without decimals, and enough steps for those written.
+    const ColumnItem was = exercise_;
+    ColumnItem next = makeItem(schoolClass_, was.sign, random_);
+    for (int tries = 0; tries < 50; ++tries) {
+        const bool alike = movesTheComma(next) == movesTheComma(was) && hasDecimals(next) == hasDecimals(was)
+            && int(helpPlaces(sheetOf(next, form_, lineUp_)).size()) > fading_;
+        if (alike)
+            break;
+        next = makeItem(schoolClass_, was.sign, random_);
+    }
+    undecided_.clear();
+    start(next);
+    faded_ = fading_--;
+    return fadedWriting(sheet_, faded_);
 }
 
 std::string Notebook::title() const

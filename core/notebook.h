@@ -7,7 +7,7 @@
 // it would show on, for a child's mistakes come and go), after an answer
 // that fits two mistakes the item that tells them apart, the help asked
 // (an exercise finished with its last step is right "con un aiuto", and
-// its mistakes are not kept).
+// its mistakes are not kept), and the items that fade a worked example.
 // The window shows what it returns.
 
 #include "classes.h"
@@ -64,6 +64,15 @@ public:
     int helpAsked() const { return helpAsked_; }
     // Whether the third step was given on this sheet.
     bool helped() const { return helped_; }
+    // "Guarda come si fa": this sheet's work step by step. The items that
+    // follow with nextFaded have one step fewer written each time.
+    std::vector<HelpStep> showHow();
+    // A new item of the same operation and class, laid out with its first
+    // steps written (the writing returned): one fewer than the last, down
+    // to none, which ends the fading.
+    Writing nextFaded();
+    // The steps written on the item shown; -1 when it does not fade.
+    int fadedSteps() const { return faded_; }
 
     const ColumnItem &exercise() const { return exercise_; }
     const Sheet &sheet() const { return sheet_; }
@@ -96,7 +105,8 @@ private:
     int helpPlace_ = -1; // the place of the last step asked, on helpPlaces(sheet_)
     int helpAsked_ = 0;
     bool helped_ = false;
-
+    int fading_ = -1; // the steps the next faded item is laid out with
+    int faded_ = -1;
     std::map<Mistake, std::vector<std::string>> seen_; // the items each was named on
     std::map<Mistake, std::vector<std::string>> missed_; // since, the items it did not show on
 };

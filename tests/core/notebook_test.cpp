@@ -3,6 +3,7 @@
 // on a second item, the prova a step at a time, the item that tells two
 // candidates apart, the remainder after a right division.
 #include "core/notebook.h"
+#include "core/worked.h"
 
 #include "sheet_text.h"
 
@@ -255,6 +256,25 @@ TEST(Notebook, LastStepOfTheHelpIsSaidAndKeepsNothing)
         EXPECT_TRUE(n.check(core::rightWritingOf(n.sheet())).judgement.right);
     }
     EXPECT_TRUE(n.remembers(core::Mistake::CarryForgotten));
+}
+
+// "Guarda come si fa", then items of the same kind with one step fewer
+// written each time, down to none.
+TEST(Notebook, WorkedExampleThenFading)
+{
+    Notebook n(10, 3);
+    n.start(item("47+38"));
+    const std::vector<core::HelpStep> shown = n.showHow();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(n.fadedSteps(), -1);
+    const core::Writing first = n.nextFaded();
+    EXPECT_EQ(n.exercise().sign, '+');
+    EXPECT_EQ(n.fadedSteps(), 1);
+    EXPECT_EQ(first, core::fadedWriting(n.sheet(), 1));
+    EXPECT_FALSE(n.check(first).judgement.right);
+    const core::Writing last = n.nextFaded();
+    EXPECT_EQ(n.fadedSteps(), -1);
+    EXPECT_EQ(last, core::Writing(n.sheet().squares.size()));
 }
 
 } // namespace
