@@ -153,6 +153,9 @@ bool Notebook::startProof()
 HelpStep Notebook::help(const Writing &writing, int square)
 {
     const std::vector<HelpPlace> places = helpPlaces(sheet_);
+    // La prova del nove's cross has no places: no help, rather than "all written".
+    if (places.empty())
+        return {};
     int place = placeOf(sheet_, places, square);
     if (place < 0 && marked_ >= 0) {
         // The marked place until it is written right.

@@ -58,7 +58,8 @@ public:
     // "Aiuto" on what the child has written: at square (the cursor) when
     // one is given, else where the last VAI marked while that place is not
     // right, else at the first place not yet written right. Asked again at
-    // the same place, the next step, up to the third.
+    // the same place, the next step, up to the third. None (step 0, no
+    // text) on la prova del nove's cross.
     HelpStep help(const Writing &writing, int square = -1);
     // The steps asked at the current place, 0 to 3.
     int helpAsked() const { return helpAsked_; }

@@ -102,6 +102,10 @@ TEST(Notebook, ProvaDelNove)
     ASSERT_TRUE(n.startProof());
     EXPECT_TRUE(n.sheet().nines);
     EXPECT_EQ(n.title(), "La prova del nove: 23 x 45 = 1035");
+    // No help on the cross.
+    const core::HelpStep none = n.help(core::Writing(n.sheet().squares.size()));
+    EXPECT_EQ(none.step, 0);
+    EXPECT_EQ(none.text, "");
 }
 
 TEST(Notebook, NextItemTellsCandidatesApart)
