@@ -3,6 +3,7 @@
 
 #include "divisionsteps.h"
 #include "wording.h"
+#include "worked.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,11 @@ void Notebook::layOut(Sheet sheet)
 {
     sheet_ = std::move(sheet);
     lastRight_ = false;
+    marked_ = -1;
+    helpPlace_ = -1;
+    helpAsked_ = 0;
+    helped_ = false;
+    faded_ = -1;
 }
 
 void Notebook::chooseSign(char sign)
@@ -65,14 +71,18 @@ void Notebook::setLineUp(bool lineUp)
         start(exercise_);
 }
 
-bool Notebook::sureOf(const Finding &named)
+bool Notebook::sureOf(const Finding &named, bool keep)
 {
-    std::vector<std::string> &items = seen_[named.mistake];
+    const auto seen = seen_.find(named.mistake);
     const std::string text = itemText(sheet_.item);
-    const bool sure
-        = std::any_of(items.begin(), items.end(), [&](const std::string &i) { return i != text; });
-    if (std::find(items.begin(), items.end(), text) == items.end())
+    const bool sure = seen != seen_.end()
+        && std::any_of(
+            seen->second.begin(), seen->second.end(), [&](const std::string &i) { return i != text; });
+    std::vector<std::string> &items = seen_[named.mistake];
+    if (keep && std::find(items.begin(), items.end(), text) == items.end())
         items.push_back(text);
+    if (items.empty())
+        seen_.erase(named.mistake);
     return sure;
 }
 
@@ -111,14 +121,18 @@ Checked Notebook::check(const Writing &writing)
     c.judgement = judge(sheet_, writing);
     const Judgement &j = c.judgement;
     lastRight_ = j.right;
-    if (!inProof())
+    marked_ = j.right ? -1 : j.square;
+    // Work done with the help's last step says nothing of the child's mistakes.
+    if (!inProof() && !helped_)
         forgetUnseen(j);
     const std::optional<Finding> named = namedMistake(j);
-    const bool sure = named && sureOf(*named);
-    undecided_ = j.candidates.size() > 1 && !named ? j.candidates : std::vector<Finding>();
+    const bool sure = named && sureOf(*named, !helped_);
+    undecided_ = j.candidates.size() > 1 && !named && !helped_ ? j.candidates : std::vector<Finding>();
     const std::optional<WrittenNumber> remainder = remainderOf(sheet_.item);
     c.hint = j.right ? (remainder && !sheet_.nines ? remainderLine(*remainder) : std::string())
                      : hintOf(sheet_, j, sure);
+    c.helped = helped_;
+    c.sentence = std::string(verdictSentence(j.right, helped_));
     c.proofNext = j.right && (proofStep_ == 0 || proofStep_ < proofs_.size());
     return c;
 }
@@ -134,6 +148,60 @@ bool Notebook::startProof()
     const ProofStep &step = proofs_[proofStep_++];
     layOut(step.nines ? nineSheetOf(step.item) : sheetOf(step.item));
     return true;
+}
+
+HelpStep Notebook::help(const Writing &writing, int square)
+{
+    const std::vector<HelpPlace> places = helpPlaces(sheet_);
+    // La prova del nove's cross has no places: no help, rather than "all written".
+    if (places.empty())
+        return {};
+    int place = placeOf(sheet_, places, square);
+    if (place < 0 && marked_ >= 0) {
+        // The marked place until it is written right.
+        place = placeOf(sheet_, places, marked_);
+        if (place >= 0 && placeDone(sheet_, places, std::size_t(place), writing))
+            place = -1;
+    }
+    if (place < 0)
+        place = nextPlace(sheet_, places, writing);
+    if (place >= int(places.size()))
+        return nothingLeft();
+    helpAsked_ = place == helpPlace_ ? std::min(helpAsked_ + 1, 3) : 1;
+    helpPlace_ = place;
+    helped_ = helped_ || helpAsked_ == 3;
+    return helpStep(sheet_, writing, places[std::size_t(place)], helpAsked_);
+}
+
+std::vector<HelpStep> Notebook::showHow()
+{
+    std::vector<HelpStep> steps = workedExample(sheet_);
+    fading_ = int(steps.size()) - 1;
+    return steps;
+}
+
+Writing Notebook::nextFaded()
+{
+    if (fading_ <= 0) {
+        fading_ = -1;
+        newItem();
+        return Writing(sheet_.squares.size());
+    }
+    // The same kind of item: its comma moved or in columns, with or
+    // without decimals, and enough steps for those written.
+    const ColumnItem was = exercise_;
+    ColumnItem next = makeItem(schoolClass_, was.sign, random_);
+    for (int tries = 0; tries < 50; ++tries) {
+        const bool alike = movesTheComma(next) == movesTheComma(was) && hasDecimals(next) == hasDecimals(was)
+            && int(helpPlaces(sheetOf(next, form_, lineUp_)).size()) > fading_;
+        if (alike)
+            break;
+        next = makeItem(schoolClass_, was.sign, random_);
+    }
+    undecided_.clear();
+    start(next);
+    faded_ = fading_--;
+    return fadedWriting(sheet_, faded_);
 }
 
 std::string Notebook::title() const

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wording.h"
 
+#include "operations.h"
+#include "verdict.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -294,6 +297,26 @@ std::string remainderLine(WrittenNumber remainder)
     if (remainder.decimals > 0 && remainder.digits == 0)
         return {};
     return "ed il resto \u00e8: " + numberText(remainder);
+}
+
+std::string_view verdictSentence(bool right, bool helped)
+{
+    return right && helped ? "\u00e8 il risultato giusto, con un aiuto !" : sentenceOf(right);
+}
+
+std::string_view signSaid(char sign)
+{
+    if (sign == '=')
+        return "fa";
+    // The classic window's words for its four signs; '*' and '/' as a link reads them.
+    const char own = sign == '*' ? 'x' : sign == '/' ? ':' : sign;
+    const Operation *op = findOperation(std::string_view(&own, 1));
+    return op ? op->signWord : std::string_view();
+}
+
+std::string_view emptySaid()
+{
+    return "vuoto";
 }
 
 std::string_view itemError(ItemError error)

@@ -79,6 +79,15 @@ std::string proofTitle(char exerciseSign, const ColumnItem &step, bool nines);
 // After a right division: "ed il resto è: 2", "... 0,01"; nothing for a
 // decimal quotient that comes out exact.
 std::string remainderLine(WrittenNumber remainder);
+// The verdict's sentence under its headline; a right answer finished with
+// the help's last step says so ("... giusto, con un aiuto !").
+std::string_view verdictSentence(bool right, bool helped);
+
+// Read aloud: a sign between two numbers as a teacher says it ("più",
+// "meno", "per", "diviso"; "fa" for "="), empty for another character; a
+// square with nothing in it ("vuoto").
+std::string_view signSaid(char sign);
+std::string_view emptySaid();
 
 // Why a teacher's link cannot be worked.
 enum class ItemError {

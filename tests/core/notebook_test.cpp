@@ -3,6 +3,7 @@
 // on a second item, the prova a step at a time, the item that tells two
 // candidates apart, the remainder after a right division.
 #include "core/notebook.h"
+#include "core/worked.h"
 
 #include "sheet_text.h"
 
@@ -101,6 +102,10 @@ TEST(Notebook, ProvaDelNove)
     ASSERT_TRUE(n.startProof());
     EXPECT_TRUE(n.sheet().nines);
     EXPECT_EQ(n.title(), "La prova del nove: 23 x 45 = 1035");
+    // No help on the cross.
+    const core::HelpStep none = n.help(core::Writing(n.sheet().squares.size()));
+    EXPECT_EQ(none.step, 0);
+    EXPECT_EQ(none.text, "");
 }
 
 TEST(Notebook, NextItemTellsCandidatesApart)
@@ -163,6 +168,117 @@ TEST(Notebook, ClassSignAndForm)
     n.setDivisionForm(core::DivisionForm::Short);
     EXPECT_TRUE(n.inProof());
     EXPECT_EQ(n.sheet().item, item("3x5"));
+}
+
+} // namespace
+
+namespace {
+
+core::Writing withStep(core::Writing w, const core::HelpStep &step)
+{
+    for (const int i : step.squares)
+        w[std::size_t(i)] = step.writing[std::size_t(i)];
+    return w;
+}
+
+// Asked again at the same place, the next step, up to the third; a new
+// place starts again from the first.
+TEST(Notebook, HelpStepByStepAtOnePlace)
+{
+    Notebook n(7);
+    n.start(item("47+38"));
+    core::Writing w(n.sheet().squares.size());
+    const std::vector<std::string> units{
+        "Nelle unit\u00e0: 7 + 8.", "Quanto fa 7 + 8?", "7 + 8 = 15: scrivo 5 e riporto 1."};
+    for (int asked = 1; asked <= 4; ++asked) {
+        const core::HelpStep h = n.help(w);
+        EXPECT_EQ(h.text, units[std::size_t(std::min(asked, 3) - 1)]);
+        EXPECT_EQ(n.helpAsked(), std::min(asked, 3));
+        EXPECT_EQ(n.helped(), asked >= 3);
+        EXPECT_EQ(h.square, n.sheet().find("result", 0));
+    }
+    w = withStep(w, n.help(w));
+    EXPECT_EQ(n.help(w).text, "Nelle decine: 4 + 3, e il riporto.");
+    EXPECT_EQ(n.helpAsked(), 1);
+    EXPECT_TRUE(n.helped());
+    // At the cursor's square, wherever the work is.
+    EXPECT_EQ(n.help(w, n.sheet().find("result", 0)).text, "Nelle unit\u00e0: 7 + 8.");
+    // All written: nothing to help with.
+    EXPECT_EQ(n.help(core::rightWritingOf(n.sheet())).step, 0);
+    // A new sheet starts with no help.
+    n.start(item("47+38"));
+    EXPECT_FALSE(n.helped());
+    EXPECT_EQ(n.helpAsked(), 0);
+}
+
+// After VAI the help goes where the judge marked, until that place is right.
+TEST(Notebook, HelpWhereTheJudgeMarked)
+{
+    Notebook n(8);
+    n.start(item("412:4"));
+    const core::Checked wrong = write(n, {{"quotient", "13"}});
+    ASSERT_FALSE(wrong.judgement.right);
+    const core::Writing w = writing(n.sheet(), {{"quotient", "13"}});
+    EXPECT_EQ(n.help(w).text,
+        "Nella seconda cifra del quoziente: abbassa la cifra che segue accanto al resto, e guarda quante "
+        "volte "
+        "il 4 ci sta.");
+    // The second digit mended and the work gone on: where it goes on.
+    EXPECT_EQ(n.help(writing(n.sheet(), {{"quotient", "103"}})).text.substr(0, 31),
+        "Nella terza cifra del quoziente");
+}
+
+// The last step's help: the verdict says so, and the work says nothing of
+// the child's mistakes, neither that one was made nor that it was not.
+TEST(Notebook, LastStepOfTheHelpIsSaidAndKeepsNothing)
+{
+    Notebook n(9);
+    n.start(item("47+38"));
+    EXPECT_EQ(write(n, {{"result", "85"}}).sentence, "\u00e8 il risultato giusto !");
+    n.start(item("47+38"));
+    core::Writing w(n.sheet().squares.size());
+    for (int asked = 0; asked < 3; ++asked)
+        n.help(w);
+    const core::Checked helped = write(n, {{"result", "85"}});
+    EXPECT_TRUE(helped.helped);
+    EXPECT_EQ(helped.sentence, "\u00e8 il risultato giusto, con un aiuto !");
+    // A mistake made with that help is named, and not kept.
+    n.start(item("58+27"));
+    for (int asked = 0; asked < 3; ++asked)
+        n.help(w);
+    EXPECT_EQ(write(n, {{"result", "75"}}).hint, "Guarda le decine: forse hai dimenticato il riporto?");
+    EXPECT_FALSE(n.remembers(core::Mistake::CarryForgotten));
+    n.start(item("47+38"));
+    EXPECT_EQ(write(n, {{"result", "75"}}).hint, "Guarda le decine: forse hai dimenticato il riporto?");
+    n.start(item("19+26"));
+    EXPECT_EQ(write(n, {{"result", "35"}}).hint, "Guarda le decine: hai dimenticato il riporto.");
+    // Right work with the last step is no item the mistake was not made on.
+    for (const char *exercise : {"36+29", "48+35"}) {
+        n.start(item(exercise));
+        for (int asked = 0; asked < 3; ++asked)
+            n.help(w);
+        EXPECT_TRUE(n.check(core::rightWritingOf(n.sheet())).judgement.right);
+    }
+    EXPECT_TRUE(n.remembers(core::Mistake::CarryForgotten));
+}
+
+// "Guarda come si fa", then items of the same kind with one step fewer
+// written each time, down to none.
+TEST(Notebook, WorkedExampleThenFading)
+{
+    Notebook n(10, 3);
+    n.start(item("47+38"));
+    const std::vector<core::HelpStep> shown = n.showHow();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(n.fadedSteps(), -1);
+    const core::Writing first = n.nextFaded();
+    EXPECT_EQ(n.exercise().sign, '+');
+    EXPECT_EQ(n.fadedSteps(), 1);
+    EXPECT_EQ(first, core::fadedWriting(n.sheet(), 1));
+    EXPECT_FALSE(n.check(first).judgement.right);
+    const core::Writing last = n.nextFaded();
+    EXPECT_EQ(n.fadedSteps(), -1);
+    EXPECT_EQ(last, core::Writing(n.sheet().squares.size()));
 }
 
 } // namespace
