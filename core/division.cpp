@@ -107,9 +107,11 @@ void layOut(Sheet &sheet)
     }
     if (work.units + 1 == work.whole && work.whole < n)
         b.addComma(1, 1 + work.units, {0, 0}, true);
+    // The divisor's places are its own, not the dividend's columns'.
     b.startRow("divisor", RowKind::Divisor, given);
     for (int j = 0; j < nd; ++j)
-        b.add(1, right + j, nd - 1 - j, {-1, 0}, madeWhole ? Digit() : Digit(ds[std::size_t(j)]));
+        b.add(
+            1, right + j, nd - 1 - j + sheet.point, {-1, 0}, madeWhole ? Digit() : Digit(ds[std::size_t(j)]));
     b.startRow("quotient", RowKind::Quotient, Ink::Answer);
     for (int j = 0; j < q; ++j) {
         b.add(2, right + j, j, {j, 0});

@@ -111,13 +111,40 @@ int firstWrongIn(const Sheet &sheet, const Row &row, const Writing &written, con
 
 // A row whose digits are right: a comma where none goes, else the right
 // comma missing where the number has decimals; -1 when right.
-int commaWrongIn(const Sheet &sheet, const Row &row, const Writing &child, const Writing &right)
+// A quotient is read from its first digit that is not 0, wherever the child
+// began it: the comma goes as many squares from that digit as the right
+// one's does (0,75 written 7,5 is not right).
+int commaFromFirstDigit(const Sheet &sheet, const Row &row, const Writing &child, const Writing &right)
 {
     const int comma = rightComma(row, right);
+    if (row.fromUnits || comma < 0)
+        return comma;
+    const auto firstDigit = [&](const Writing &w) {
+        for (std::size_t k = 0; k < row.squares.size(); ++k)
+            if (const Digit d = counted(sheet, w, row.squares[k]); d && *d != 0)
+                return int(k);
+        return -1;
+    };
+    const int child0 = firstDigit(child), right0 = firstDigit(right);
+    int after = -1;
+    for (std::size_t k = 0; k < row.squares.size(); ++k)
+        if (commaOn(sheet, row.squares[k]) == comma)
+            after = int(k);
+    if (child0 < 0 || right0 < 0 || after < 0)
+        return comma;
+    // -2: begun too early for any comma to be right.
+    const int moved = after + child0 - right0;
+    return moved >= 0 && moved < int(row.squares.size()) ? commaOn(sheet, row.squares[std::size_t(moved)])
+                                                         : -2;
+}
+
+int commaWrongIn(const Sheet &sheet, const Row &row, const Writing &child, const Writing &right)
+{
+    const int expected = commaFromFirstDigit(sheet, row, child, right), comma = rightComma(row, right);
     for (const int i : row.commas)
-        if (child[std::size_t(i)] && i != comma)
+        if (child[std::size_t(i)] && i != expected)
             return i;
-    if (comma < 0 || child[std::size_t(comma)])
+    if (comma < 0 || (expected >= 0 && child[std::size_t(expected)]))
         return -1;
     const int column = sheet.squares[std::size_t(comma)].column;
     const bool decimals = std::any_of(row.squares.begin(), row.squares.end(), [&](int i) {

@@ -222,6 +222,18 @@ TEST(Sheet, NoSuchSquare)
     EXPECT_THROW(core::proofsOf({'?', 1, 1}), std::invalid_argument);
 }
 
+// A divisor's squares are named by its own places, whatever the dividend's.
+TEST(Sheet, DivisorsOwnPlaces)
+{
+    for (const char *exercise : {"7,25:25", "7,25:2,5", "17:25@2"}) {
+        const core::Sheet sheet = core::sheetOf(item(exercise));
+        const std::vector<int> divisor = sheettext::squaresOf(sheet, "divisor");
+        ASSERT_EQ(divisor.size(), 2u) << exercise;
+        EXPECT_EQ(sheet.squares[std::size_t(divisor[0])].name, "divisore, decine") << exercise;
+        EXPECT_EQ(sheet.squares[std::size_t(divisor[1])].name, "divisore, unit\u00e0") << exercise;
+    }
+}
+
 TEST(Sheet, OutOfRange)
 {
     for (const core::ColumnItem &bad : {core::ColumnItem{'x', 5000, 5000}, core::ColumnItem{'x', 1, 2000},
