@@ -168,6 +168,13 @@ TEST(Sheet, WritingOrder)
     const auto product = names(core::sheetOf(item("23x45")));
     ASSERT_EQ(product.size(), 3u);
     EXPECT_EQ(product[1].front(), "prodotto parziale 2, decine"); // the dash's square left out
+    // A decimal divisor made whole: the dividend written from its units,
+    // then the divisor, each in one go.
+    const auto madeWhole = names(core::sheetOf(item("7,5:2,5")));
+    ASSERT_GE(madeWhole.size(), 3u);
+    EXPECT_EQ(madeWhole[0], (std::vector<std::string>{"dividendo, unit\u00e0", "dividendo, decine"}));
+    EXPECT_EQ(madeWhole[1], (std::vector<std::string>{"divisore, unit\u00e0", "divisore, decine"}));
+    EXPECT_EQ(madeWhole[2], std::vector<std::string>{"quoziente, prima cifra"});
 }
 
 // The result rows read the arithmetic result over many random items.
