@@ -93,6 +93,8 @@ enum class ItemError {
 };
 std::string_view itemError(ItemError error);
 std::string unreadableItem(std::string_view text);
+// A link's decimal places of the quotient, as typed, that are not 0 to 3.
+std::string quotientDecimalsRefused(std::string_view typed);
 // Said in the window beside the exercise it opens instead.
 std::string linkNotWorked(std::string_view text, std::string_view error);
 
