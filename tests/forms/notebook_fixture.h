@@ -14,8 +14,8 @@
 
 struct Notebook
 {
-    explicit Notebook(const char *exercise, Mode mode = Mode(), bool keypadBelow = false)
-        : window(mode, 1.0, core::parseItem(exercise).item, keypadBelow)
+    explicit Notebook(const char *exercise, Mode mode = Mode(), bool keypadBelow = false, double scale = 1.0)
+        : window(mode, scale, core::parseItem(exercise).item, keypadBelow)
     {
         window.show();
         activate(&window);
