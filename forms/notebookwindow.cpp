@@ -198,7 +198,8 @@ void NotebookWindow::layOut()
     const core::ColumnItem &exercise = notebook_.exercise();
     for (auto &[s, b] : signButtons_)
         b->setChecked(s == exercise.sign);
-    longButton_->setEnabled(exercise.sign == ':' && !notebook_.inProof());
+    // A division by moving the comma has no column work to write long.
+    longButton_->setEnabled(exercise.sign == ':' && !notebook_.inProof() && !core::movesTheComma(exercise));
     longButton_->setChecked(notebook_.divisionForm() == core::DivisionForm::Long);
     title_->setText(toolkit::qs(notebook_.title()));
     // The sheet's note above it, read before the work is written; the sheet

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quaderno's ways of working, as a teacher sets them and a child meets
-// them: a sheet's note above it, clear of its squares at any size.
+// them: the long form only where a division is written in columns, and a
+// sheet's note above it, clear of its squares at any size.
 #include "core/link.h"
 #include "core/wording.h"
 #include "harness.h"
@@ -28,6 +29,33 @@ class NotebookOptionsTest : public QObject
 private slots:
     void initTestCase() { initTestApplication(); }
 
+    // A division done by moving the comma has no column work to write in
+    // the long form.
+    void longFormWhereColumnsAre_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("17:5") << QStringLiteral("17:5") << true;
+        QTest::newRow("35:10") << QStringLiteral("35:10") << true;
+        QTest::newRow("7,5:2,5") << QStringLiteral("7,5:2,5") << true;
+        QTest::newRow("350:100") << QStringLiteral("350:100") << false;
+        QTest::newRow("3,5:10") << QStringLiteral("3,5:10") << false;
+        QTest::newRow("3,5x100") << QStringLiteral("3,5x100") << false;
+        QTest::newRow("23x45") << QStringLiteral("23x45") << false;
+    }
+    void longFormWhereColumnsAre()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(bool, enabled);
+        Notebook n(exercise.toLatin1().constData());
+        QCOMPARE(n.button("Divisione in forma lunga")->isEnabled(), enabled);
+        const core::Sheet before = n.window.sheet();
+        n.press("Divisione in forma lunga");
+        QCOMPARE(n.window.sheet().form == core::DivisionForm::Long, enabled);
+        if (!enabled)
+            QCOMPARE(n.window.sheet().squares.size(), before.squares.size());
+    }
+
     // A decimal divisor: the note says to make both numbers whole first,
     // above the sheet, whole and clear of its squares, at the desktop's
     // size and at the board's.
@@ -41,7 +69,8 @@ private slots:
         QTest::newRow("7,5:2,5 at the board") << QStringLiteral("7,5:2,5") << 2.38 << byTen;
         QTest::newRow("99999,9:9,9") << QStringLiteral("99999,9:9,9") << 1.0 << byTen;
         QTest::newRow("99999,9:9,9 at the board") << QStringLiteral("99999,9:9,9") << 2.38 << byTen;
-        QTest::newRow("7:0,25") << QStringLiteral("7:0,25") << 1.0 << QString::fromStdString(core::madeWholeNote(2));
+        QTest::newRow("7:0,25") << QStringLiteral("7:0,25") << 1.0
+                                << QString::fromStdString(core::madeWholeNote(2));
     }
     void noteAboveTheSheet()
     {
