@@ -172,6 +172,16 @@ std::string madeWholeNote(int divisorPlaces)
         + std::to_string(powerOfTen(divisorPlaces)) + ", poi dividi.";
 }
 
+std::string_view lineUpCaption()
+{
+    return "Incolonna tu";
+}
+
+std::string_view lineUpTip()
+{
+    return "Scrivi tu i numeri in colonna";
+}
+
 Where whereOf(const Sheet &sheet, int square)
 {
     const Square &s = sheet.squares.at(std::size_t(square));

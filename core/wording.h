@@ -43,6 +43,10 @@ std::string_view ninesNote();
 // Above a division by a decimal divisor of so many places.
 std::string madeWholeNote(int divisorPlaces);
 
+// "Incolonna tu", the window's check box, and what it does.
+std::string_view lineUpCaption();
+std::string_view lineUpTip();
+
 // Where a square of a sheet is, as a sentence says it, with its article
 // ("le decine del secondo prodotto parziale", "il resto") and with "in"
 // ("nelle decine del secondo prodotto parziale", "nel resto").

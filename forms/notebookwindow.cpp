@@ -11,6 +11,7 @@
 #include "toolkit/sound.h"
 #include "toolkit/text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,12 @@ void NotebookWindow::buildFirstRow()
     longButton_->setCheckable(true);
     longButton_->setFocusPolicy(Qt::TabFocus);
     toolkit::connectClick(longButton_, this, [this] { setLongDivision(longButton_->isChecked()); });
+    lineUpBox_ = addCheckBox(this, scale_, toolkit::qs(core::lineUpCaption()), {x + 250, kButtonsTop},
+        kWidth - kMargin - (x + 250));
+    lineUpBox_->setToolTip(toolkit::qs(core::lineUpTip()));
+    lineUpBox_->setShortcut(QKeySequence(QStringLiteral("Alt+I")));
+    lineUpBox_->setFocusPolicy(Qt::TabFocus);
+    toolkit::connectClick(lineUpBox_, this, [this] { setLineUp(lineUpBox_->isChecked()); });
 }
 
 void NotebookWindow::buildSecondRow()
@@ -201,6 +208,8 @@ void NotebookWindow::layOut()
     // A division by moving the comma has no column work to write long.
     longButton_->setEnabled(exercise.sign == ':' && !notebook_.inProof() && !core::movesTheComma(exercise));
     longButton_->setChecked(notebook_.divisionForm() == core::DivisionForm::Long);
+    lineUpBox_->setEnabled((exercise.sign == '+' || exercise.sign == '-') && !notebook_.inProof());
+    lineUpBox_->setChecked(notebook_.linesUp());
     title_->setText(toolkit::qs(notebook_.title()));
     // The sheet's note above it, read before the work is written; the sheet
     // under it, in the room left.
@@ -236,6 +245,12 @@ void NotebookWindow::refuseLink(const std::string &asked, const std::string &why
 void NotebookWindow::setLongDivision(bool longForm)
 {
     notebook_.setDivisionForm(longForm ? core::DivisionForm::Long : core::DivisionForm::Short);
+    layOut();
+}
+
+void NotebookWindow::setLineUp(bool lineUp)
+{
+    notebook_.setLineUp(lineUp);
     layOut();
 }
 

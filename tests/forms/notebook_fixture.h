@@ -2,14 +2,14 @@
 #pragma once
 
 // A quaderno for a window test: shown and active, its buttons found by
-// their accessible names.
+// their accessible names (a check box's too).
 
 #include "core/link.h"
 #include "harness.h"
 #include "notebookwindow.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 
 struct Notebook
@@ -20,9 +20,9 @@ struct Notebook
         window.show();
         activate(&window);
     }
-    QPushButton *button(const char *name) const
+    QAbstractButton *button(const char *name) const
     {
-        for (QPushButton *b : window.findChildren<QPushButton *>())
+        for (QAbstractButton *b : window.findChildren<QAbstractButton *>())
             if (b->accessibleName() == QLatin1String(name))
                 return b;
         return nullptr;

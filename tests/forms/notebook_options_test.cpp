@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quaderno's ways of working, as a teacher sets them and a child meets
-// them: the long form only where a division is written in columns, and a
-// sheet's note above it, clear of its squares at any size.
+// them: "Incolonna tu" by its box or its key, the long form only where a
+// division is written in columns, and a sheet's note above it, clear of
+// its squares at any size.
 #include "core/link.h"
 #include "core/wording.h"
 #include "harness.h"
@@ -9,11 +10,21 @@
 #include "notebookwindow.h"
 #include "sheetview.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
+
+QCheckBox *lineUpBox(const NotebookWindow &window)
+{
+    for (QCheckBox *b : window.findChildren<QCheckBox *>())
+        if (b->accessibleName() == QLatin1String("Incolonna tu"))
+            return b;
+    return nullptr;
+}
 
 QRect onWindow(const QWidget *widget)
 {
@@ -28,6 +39,84 @@ class NotebookOptionsTest : public QObject
 
 private slots:
     void initTestCase() { initTestApplication(); }
+
+    // A sum's or a difference's numbers are the child's to write in their
+    // columns, from the left, then the work; the other operations have
+    // nothing to line up.
+    void lineUpByItsKey_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("47+38") << QStringLiteral("47+38") << true << QStringLiteral("473858\r")
+                               << QStringLiteral("BRAVISSIMO") << QString();
+        // 46 written from the left, under the hundreds.
+        QTest::newRow("850+107+46")
+            << QStringLiteral("850+107+46") << true << QStringLiteral("85010746\r")
+            << QStringLiteral("ATTENZIONE")
+            << QStringLiteral("Guarda il terzo numero: forse hai messo il numero in colonna partendo da "
+                              "sinistra? Le unit\u00e0 vanno sotto le unit\u00e0.");
+        QTest::newRow("52-17") << QStringLiteral("52-17") << true << QStringLiteral("521753\r")
+                               << QStringLiteral("BRAVISSIMO") << QString();
+        QTest::newRow("23x45") << QStringLiteral("23x45") << false << QString() << QString() << QString();
+        QTest::newRow("17:5") << QStringLiteral("17:5") << false << QString() << QString() << QString();
+    }
+    void lineUpByItsKey()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(bool, enabled);
+        QFETCH(QString, keys);
+        QFETCH(QString, headline);
+        QFETCH(QString, hint);
+        Notebook n(exercise.toLatin1().constData());
+        QCheckBox *box = lineUpBox(n.window);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Incolonna tu"));
+        QCOMPARE(box->toolTip(), QStringLiteral("Scrivi tu i numeri in colonna (Alt+I)"));
+        QCOMPARE(box->isEnabled(), enabled);
+        QVERIFY(!box->isChecked());
+        const QStringList printed = n.squares();
+        const QString first = n.window.square("first", 0) ? n.square("first", 0) : QString();
+        QTest::keyClick(n.focus(), Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(box->isChecked(), enabled);
+        if (!enabled) {
+            QCOMPARE(n.squares(), printed);
+            return;
+        }
+        // The numbers gone from their columns, the cursor on the first
+        // number's leftmost square.
+        QVERIFY(n.square("first", 0).isEmpty());
+        const int places = exercise.indexOf(QRegularExpression(QStringLiteral("[+-]")));
+        QCOMPARE(n.focus(), n.window.square("first", places - 1));
+        typeInto(&n.window, keys);
+        QCOMPARE(n.window.headline(), headline);
+        QCOMPARE(n.window.hint(), hint);
+        // Off again by its box: the numbers printed.
+        clickOn(box);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(n.square("first", 0), first);
+        QVERIFY(n.window.headline().isEmpty());
+    }
+
+    // Set as the program starts with --incolonna: on for the first sum and
+    // for the next exercise; the prova's numbers are given.
+    void lineUpFromTheStart()
+    {
+        Notebook n("47+38");
+        n.window.setLineUp(true);
+        QVERIFY(lineUpBox(n.window)->isChecked());
+        QVERIFY(n.square("first", 1).isEmpty());
+        typeInto(&n.window, QStringLiteral("473858\r"));
+        QCOMPARE(n.window.headline(), QStringLiteral("BRAVISSIMO"));
+        n.press("Prova");
+        QVERIFY(!lineUpBox(n.window)->isEnabled());
+        QVERIFY(!n.square("first", 0).isEmpty());
+        n.press("Nuovo esercizio");
+        QVERIFY(lineUpBox(n.window)->isChecked());
+        QVERIFY(n.square("first", 0).isEmpty());
+    }
 
     // A division done by moving the comma has no column work to write in
     // the long form.
