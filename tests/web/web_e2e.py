@@ -359,7 +359,8 @@ def check_tree(page, r):
 def check_quaderno(page, r, server):
     """The page's link opens the quaderno; a teacher's link opens it with its
     exercise laid out, its squares named by row and place for a screen
-    reader; a division by its address, worked by keys; a link that cannot be
+    reader; a division, decimals, a quotient to decimal places and
+    "Incolonna tu" by their addresses, worked by keys; a link that cannot be
     worked, with its sentence."""
     b = page.b
     link = b.evaluate("(() => { const a = document.getElementById('notebook');"
@@ -399,7 +400,19 @@ def check_quaderno(page, r, server):
             ("58+67+79", "58 + 67 + 79", "491\r", "Guarda le decine: forse hai riportato 1",
              "58 + 67 + 79 = 194 gets the sentence of the carry of 2 carried as 1", "quaderno-three-numbers"),
             ("23x45", "23 x 45", "\t\t5301\r", "BRAVISSIMO",
-             "23 x 45 = 1035 written without its partial products is BRAVISSIMO", "quaderno-in-the-head")):
+             "23 x 45 = 1035 written without its partial products is BRAVISSIMO", "quaderno-in-the-head"),
+            # Decimals by the address, its commas kept: 16,25 written without
+            # its comma; a product's comma; a quotient to two places.
+            ("12,5+3,75", "12,5 + 3,75", "5261\r", "Guarda il risultato: forse hai dimenticato la virgola?",
+             "12,5 + 3,75 = 1625 gets the sentence of the comma forgotten", "quaderno-decimals"),
+            ("2,5x1,5", "2,5 x 1,5", "\t\t57,3\r", "BRAVISSIMO", "2,5 x 1,5 = 3,75 is BRAVISSIMO",
+             "quaderno-decimal-multiplication"),
+            ("17:4&decimali=2", "17 : 4", "410,22050\r", "BRAVISSIMO",
+             "17 : 4 = 4,25, by decimali=2, is BRAVISSIMO", "quaderno-decimal-quotient"),
+            # Incolonna tu by the address: 46 written from the left.
+            ("850+107+46&incolonna", "850 + 107 + 46", "85010746\r",
+             "Guarda il terzo numero: forse hai messo il numero in colonna partendo da sinistra?",
+             "850 + 107 + 46 by incolonna, 46 lined up from the left, gets its sentence", "quaderno-incolonna")):
         if not load(b, server.url + "?quaderno=" + link):
             continue
         r.check(f"?quaderno={link} opens {line}", until(lambda: f"StaticText:{line}" in page.texts(), 30))
