@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "item.h"
 
-#include "divisionsteps.h"
-
 #include <algorithm>
 
 namespace core {
@@ -109,15 +107,6 @@ std::string itemText(const ColumnItem &item)
     for (std::size_t k = 1; k < n; ++k)
         text += item.sign + numberText(writtenNumber(item, k));
     return text;
-}
-
-std::optional<WrittenNumber> remainderOf(const ColumnItem &item)
-{
-    if (item.sign != ':' || item.second == 0 || movesTheComma(item))
-        return std::nullopt;
-    const WorkDividend w = workDividend(item);
-    // Of a divisor made whole, a remainder of the numbers made larger.
-    return WrittenNumber{divisionSteps(item).back().remainder, w.places() + item.decimals[1]};
 }
 
 } // namespace core

@@ -2,7 +2,6 @@
 #include "mistakes.h"
 
 #include "divisionsteps.h"
-#include "procedures.h"
 
 #include <algorithm>
 #include <array>
