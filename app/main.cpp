@@ -74,22 +74,23 @@ bool answeredFromConsole(int argc, char *argv[])
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Uso: contarello [--lim] [--quaderno [ESERCIZIO] [--decimali N] [--incolonna] [AIUTI]]\n"
-                        "     contarello --help | --version\n"
-                        "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
-                        "\n"
-                        "  --lim        per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
-                        "               schermo e un tastierino per scrivere i numeri toccando\n"
-                        "  --quaderno   il quaderno: l'operazione in colonna, cifra per cifra, con\n"
-                        "               l'errore trovato e la prova; ESERCIZIO la prepara, per\n"
-                        "               esempio 47+38, 850+107+46, 72-45, 23x45, 412:4, e con la\n"
-                        "               virgola 12,5+3,75, 2,5x1,5, 7,5:2,5 oppure 3,5x100\n"
-                        "  --decimali N con --quaderno, una divisione con il quoziente fino a N cifre\n"
-                        "               dopo la virgola (da 0 a 3), per esempio 17:4 --decimali 2\n"
-                        "  --incolonna  con --quaderno, \"Incolonna tu\": nell'addizione e nella\n"
-                        "               sottrazione il bambino scrive anche i numeri in colonna\n"
-                        "\n"
-                        "Gli AIUTI del quaderno (legge 170/2010), anche dalla finestra:\n");
+            std::printf(
+                "Uso: contarello [--lim] [--quaderno [ESERCIZIO] [--decimali N] [--incolonna] [AIUTI]]\n"
+                "     contarello --help | --version\n"
+                "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
+                "\n"
+                "  --lim        per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
+                "               schermo e un tastierino per scrivere i numeri toccando\n"
+                "  --quaderno   il quaderno: l'operazione in colonna, cifra per cifra, con\n"
+                "               l'errore trovato e la prova; ESERCIZIO la prepara, per\n"
+                "               esempio 47+38, 850+107+46, 72-45, 23x45, 412:4, e con la\n"
+                "               virgola 12,5+3,75, 2,5x1,5, 7,5:2,5 oppure 3,5x100\n"
+                "  --decimali N con --quaderno, una divisione con il quoziente fino a N cifre\n"
+                "               dopo la virgola (da 0 a 3), per esempio 17:4 --decimali 2\n"
+                "  --incolonna  con --quaderno, \"Incolonna tu\": nell'addizione e nella\n"
+                "               sottrazione il bambino scrive anche i numeri in colonna\n"
+                "\n"
+                "Gli AIUTI del quaderno (legge 170/2010), anche dalla finestra:\n");
             std::fputs(core::aidsHelp().data(), stdout);
             std::printf("\n"
                         "  --help       mostra questo aiuto\n"

@@ -86,13 +86,4 @@ bool zeroInside(const std::vector<DivisionStep> &steps)
     return std::any_of(steps.begin() + 1, steps.end(), [](const DivisionStep &s) { return s.quotient == 0; });
 }
 
-std::optional<WrittenNumber> remainderOf(const ColumnItem &item)
-{
-    if (item.sign != ':' || item.second == 0 || movesTheComma(item))
-        return std::nullopt;
-    const WorkDividend w = workDividend(item);
-    // Of a divisor made whole, a remainder of the numbers made larger.
-    return WrittenNumber{divisionSteps(item).back().remainder, w.places() + item.decimals[1]};
-}
-
 } // namespace core

@@ -100,6 +100,8 @@ void NotebookWindow::buildLabels()
     };
     title_ = label(kMargin, 10, kWidth - 2 * kMargin, 28, 18, true);
     sheetView_ = new SheetView(scale_.factor, this); // laid out with each sheet
+    sheetView_->setGeometry(
+        scale_.px(kMargin), scale_.px(kPaperTop), scale_.px(kPaperWidth), scale_.px(kPaperHeight));
     connect(sheetView_, &SheetView::enterPressed, this, [this] { checkAnswer(); });
     note_ = label(kMargin, kPaperTop, kPaperWidth, 24, 14);
     note_->setWordWrap(true);
@@ -223,9 +225,9 @@ void NotebookWindow::layOut()
         = next.note.empty() ? 0 : int(std::ceil(note_->heightForWidth(note_->width()) / scale_.factor)) + 6;
     note_->resize(note_->width(), scale_.px(noteDepth));
     const QSize area(kPaperWidth, kPaperHeight - noteDepth);
-    sheetView_->setGeometry(scale_.px(kMargin), scale_.px(kPaperTop + noteDepth), scale_.px(area.width()),
-        scale_.px(area.height()));
     sheetView_->layOut(next, area);
+    aids_->placeSheet(QRect(scale_.px(kMargin), scale_.px(kPaperTop + noteDepth), scale_.px(area.width()),
+        scale_.px(area.height())));
     // The link's sentence under the paper, down to the verdict, with room
     // for two lines whatever the sheet.
     const int top = std::min(kPaperTop + noteDepth + sheetView_->paperDepth() + 6, kHeadlineTop - 44);

@@ -37,6 +37,7 @@ void SheetView::clear()
 void SheetView::layOut(core::Sheet sheet, QSize area)
 {
     area_ = area;
+    resize(zoomedSize()); // before its squares and rules are placed in it
     sheet_ = std::move(sheet);
     typing_ = std::make_unique<core::SheetTyping>(sheet_);
     shown_ = typing_->writing();

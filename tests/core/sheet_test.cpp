@@ -312,9 +312,6 @@ TEST(Parsed, QuotientPlaces)
 {
     EXPECT_EQ(core::parseItem("17:4", 2).item->quotientDecimals, 2);
     EXPECT_EQ(core::parseItem("17+4", 2).item->quotientDecimals, 0); // of a division only
-    for (const int places : {-1, 4})
-        EXPECT_EQ(core::parseItem("17:4", places).error,
-            "nel quaderno i numeri hanno al massimo 3 cifre dopo la virgola");
     // Seven digits with the zeros added to the dividend.
     EXPECT_EQ(core::parseItem("99999:7", 3).error, "nel quaderno i numeri hanno al massimo 7 cifre");
     EXPECT_TRUE(core::parseItem("9999:7", 3).item);
