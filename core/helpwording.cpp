@@ -345,6 +345,16 @@ std::string movedDone(const MovedFacts &f)
         + std::to_string(f.digit) + ".";
 }
 
+std::string_view helpCaption()
+{
+    return "Aiuto";
+}
+
+std::string_view helpName()
+{
+    return "Aiuto";
+}
+
 std::string_view allWritten()
 {
     return "Hai scritto tutto: premi VAI.";

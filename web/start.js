@@ -62,7 +62,7 @@ function aidsFromAddress() {
   const aids = [];
   for (const part of location.search.slice(1).split('&')) {
     const [name, value] = part.split('=');
-    if (['tavola', 'zoom', 'contrasto', 'dislessia'].includes(name))
+    if (['tavola', 'zoom', 'contrasto', 'dislessia', 'controllo'].includes(name))
       aids.push('--' + name, ...(value === undefined ? [] : [decodeURIComponent(value)]));
   }
   return aids;
