@@ -230,6 +230,7 @@ private slots:
         QTest::newRow("x") << QStringLiteral("Moltiplicazione") << QStringLiteral("Moltiplicazione (Alt+M)");
         QTest::newRow(":") << QStringLiteral("Divisione") << QStringLiteral("Divisione (Alt+D)");
         QTest::newRow("VAI") << QStringLiteral("VAI") << QStringLiteral("Controlla il risultato (Alt+V)");
+        QTest::newRow("Aiuto") << QStringLiteral("Aiuto") << QStringLiteral("Aiuto (Alt+U)");
         QTest::newRow("Tavola") << QStringLiteral("Tavola pitagorica")
                                 << QStringLiteral("Tavola pitagorica (Alt+T)");
         QTest::newRow("Zoom") << QStringLiteral("Quadretti grandi")
@@ -245,7 +246,8 @@ private slots:
         QCOMPARE(n.button(button.toLatin1().constData())->toolTip(), tip);
         QCOMPARE(n.button("Addizione")->accessibleDescription(),
             QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
-                           "Alt+V controlla il risultato, Alt+T tavola pitagorica, Alt+Z quadretti grandi, "
+                           "Alt+V controlla il risultato, Alt+U aiuto, Alt+O controllo a ogni cifra, "
+                           "Alt+T tavola pitagorica, Alt+Z quadretti grandi, "
                            "Alt+C contrasto alto, Alt+L carattere per la dislessia."));
     }
 
