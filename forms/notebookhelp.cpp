@@ -18,14 +18,15 @@ namespace {
 constexpr int kSentenceHeight = 82; // the sentence's line and the hint's two: a step's words
 }
 
-NotebookHelp::NotebookHelp(QWidget *window, core::Notebook &notebook, SheetView *sheet, QLabel *sentence,
+NotebookHelp::NotebookHelp(QWidget *window, core::Notebook &notebook, SheetView *sheet, const Labels &labels,
     const Scaled &scale, QPoint aidAt, QPoint checkAt, std::optional<QPoint> keypad, bool check,
     std::function<void()> clearVerdict)
     : QObject(window),
       window_(window),
       notebook_(notebook),
       sheet_(sheet),
-      sentence_(sentence),
+      headline_(labels.headline),
+      sentence_(labels.sentence),
       clearVerdict_(std::move(clearVerdict))
 {
     // A step's words are longer than a verdict's sentence: room to wrap.
@@ -64,6 +65,9 @@ NotebookHelp::NotebookHelp(QWidget *window, core::Notebook &notebook, SheetView 
 void NotebookHelp::help()
 {
     const core::HelpStep step = notebook_.help(sheet_->writing(), sheet_->cursor());
+    // None on la prova del nove's cross; all written, a verdict shown stays.
+    if (step.text.empty() || (step.step == 0 && !headline_->text().isEmpty()))
+        return;
     clearVerdict_();
     const QString text = toolkit::qs(step.text);
     sentence_->setText(text);

@@ -25,10 +25,15 @@ class SheetView;
 class NotebookHelp : public QObject
 {
 public:
+    struct Labels
+    {
+        QLabel *headline; // the verdict's
+        QLabel *sentence; // where a step's text goes
+    };
     // The button at aidAt and the check box at checkAt (before scaling),
     // with a key of the keypad when it stands at keypad; the step's text in
-    // sentence, after clearVerdict.
-    NotebookHelp(QWidget *window, core::Notebook &notebook, SheetView *sheet, QLabel *sentence,
+    // the sentence, after clearVerdict.
+    NotebookHelp(QWidget *window, core::Notebook &notebook, SheetView *sheet, const Labels &labels,
         const Scaled &scale, QPoint aidAt, QPoint checkAt, std::optional<QPoint> keypad, bool check,
         std::function<void()> clearVerdict);
 
@@ -43,6 +48,7 @@ private:
     QWidget *window_;
     core::Notebook &notebook_;
     SheetView *sheet_;
+    QLabel *headline_;
     QLabel *sentence_;
     std::function<void()> clearVerdict_;
     QPushButton *button_ = nullptr;

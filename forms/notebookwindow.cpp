@@ -74,8 +74,8 @@ NotebookWindow::NotebookWindow(
     buildFirstRow();
     buildSecondRow();
     const QPoint keypadAt = keypadBelow_ ? QPoint((kWidth - 176) / 2, kHeight) : QPoint(kWidth, kKeypadTop);
-    help_ = new NotebookHelp(this, notebook_, sheetView_, sentence_, scale_, {384, kButtonsBelow},
-        {490, kButtonsBelow + NotebookAids::kRowHeight},
+    help_ = new NotebookHelp(this, notebook_, sheetView_, {headline_, sentence_}, scale_,
+        {384, kButtonsBelow}, {490, kButtonsBelow + NotebookAids::kRowHeight},
         mode_.keypad() ? std::optional(keypadAt) : std::nullopt, mode_.aids.digitCheck,
         [this] { clearVerdict(); });
     aids_ = new NotebookAids(this, sheetView_, scale_, kButtonsBelow + NotebookAids::kRowHeight, mode_.aids);

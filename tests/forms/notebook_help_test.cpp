@@ -171,6 +171,30 @@ private slots:
             QString::fromStdString(std::string(core::verdictSentence(true, helped))));
     }
 
+    // With everything written and judged right, Aiuto leaves the verdict
+    // and its "Prova" as they are.
+    void verdictStaysWhenAllWritten_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::newRow("47+38") << QStringLiteral("47+38");
+        QTest::newRow("23x4") << QStringLiteral("23x4");
+        QTest::newRow("84:4") << QStringLiteral("84:4");
+    }
+    void verdictStaysWhenAllWritten()
+    {
+        QFETCH(QString, exercise);
+        Notebook n(exercise.toLatin1().constData());
+        QTRY_VERIFY(n.focus() != nullptr);
+        writeTheRest(n, [] {});
+        n.press("VAI");
+        const QString headline = n.window.headline(), sentence = n.window.help().sentence();
+        QVERIFY(n.button("Prova")->isEnabled());
+        n.press("Aiuto");
+        QCOMPARE(n.window.headline(), headline);
+        QCOMPARE(n.window.help().sentence(), sentence);
+        QVERIFY(n.button("Prova")->isEnabled());
+    }
+
     // Every right digit, typed one by one with the check on, leaves no
     // square marked.
     void neverMarksARightDigit_data()
