@@ -55,7 +55,7 @@ NotebookHelp::NotebookHelp(QWidget *window, core::Notebook &notebook, SheetView 
     checkBox_->setFont(scale.font(11, true));
     checkBox_->setAccessibleName(checkName);
     checkBox_->setToolTip(checkName);
-    checkBox_->setShortcut(QKeySequence(QStringLiteral("Alt+O")));
+    checkBox_->setShortcut(QKeySequence(QStringLiteral("Alt+R")));
     checkBox_->setFocusPolicy(Qt::TabFocus);
     toolkit::connectClick(checkBox_, this, [this] { setDigitCheck(checkBox_->isChecked()); });
     connect(sheet_, &SheetView::written, this, [this] { checkDigits(); });

@@ -224,7 +224,7 @@ private slots:
                                            << "option";
         QTest::newRow("52-17 by its check box") << "52-17"
                                                 << "click";
-        QTest::newRow("23x4 by Alt+O") << "23x4"
+        QTest::newRow("23x4 by Alt+R") << "23x4"
                                        << "alt";
         QTest::newRow("84:4 --controllo") << "84:4"
                                           << "option";
@@ -244,7 +244,7 @@ private slots:
         if (turnOn == QLatin1String("click"))
             clickOn(box);
         else if (turnOn == QLatin1String("alt"))
-            QTest::keyClick(start, Qt::Key_O, Qt::AltModifier);
+            QTest::keyClick(start, Qt::Key_R, Qt::AltModifier);
         QCOMPARE(box->isChecked(), !turnOn.isEmpty());
         const int at = viewOf(n)->cursor();
         QVERIFY(at >= 0);

@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(n.button(button.toLatin1().constData())->toolTip(), tip);
         QCOMPARE(n.button("Addizione")->accessibleDescription(),
             QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
-                           "Alt+V controlla il risultato, Alt+U aiuto, Alt+O controllo a ogni cifra, "
+                           "Alt+V controlla il risultato, Alt+U aiuto, Alt+R controllo a ogni cifra, "
                            "Alt+T tavola pitagorica, Alt+Z quadretti grandi, "
                            "Alt+C contrasto alto, Alt+L carattere per la dislessia."));
     }
