@@ -64,8 +64,8 @@ int optionAt(int argc, char *argv[], const char *option)
 }
 
 // What any desktop program answers from a console, without opening a screen.
-// Anything else on the command line but --lim, --quaderno and the
-// quaderno's aids (core/aids.h) is ignored.
+// Anything else on the command line but --lim, --quaderno, --decimali,
+// --incolonna and the quaderno's aids (core/aids.h) is ignored.
 bool answeredFromConsole(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -74,16 +74,23 @@ bool answeredFromConsole(int argc, char *argv[])
             return true;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("Uso: contarello [--lim] [--quaderno [ESERCIZIO] [AIUTI]] | --help | --version\n"
-                        "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
-                        "\n"
-                        "  --lim        per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
-                        "               schermo e un tastierino per scrivere i numeri toccando\n"
-                        "  --quaderno   il quaderno: l'operazione in colonna, cifra per cifra, con\n"
-                        "               l'errore trovato e la prova; ESERCIZIO la prepara, per\n"
-                        "               esempio 47+38, 850+107+46, 72-45, 23x45 oppure 412:4\n"
-                        "\n"
-                        "Gli AIUTI del quaderno (legge 170/2010), anche dalla finestra:\n");
+            std::printf(
+                "Uso: contarello [--lim] [--quaderno [ESERCIZIO] [--decimali N] [--incolonna] [AIUTI]]\n"
+                "     contarello --help | --version\n"
+                "Esercizi delle quattro operazioni in colonna, per la scuola primaria.\n"
+                "\n"
+                "  --lim        per la lavagna interattiva (LIM): finestre grandi quanto lo\n"
+                "               schermo e un tastierino per scrivere i numeri toccando\n"
+                "  --quaderno   il quaderno: l'operazione in colonna, cifra per cifra, con\n"
+                "               l'errore trovato e la prova; ESERCIZIO la prepara, per\n"
+                "               esempio 47+38, 850+107+46, 72-45, 23x45, 412:4, e con la\n"
+                "               virgola 12,5+3,75, 2,5x1,5, 7,5:2,5 oppure 3,5x100\n"
+                "  --decimali N con --quaderno, una divisione con il quoziente fino a N cifre\n"
+                "               dopo la virgola (da 0 a 3), per esempio 17:4 --decimali 2\n"
+                "  --incolonna  con --quaderno, \"Incolonna tu\": nell'addizione e nella\n"
+                "               sottrazione il bambino scrive anche i numeri in colonna\n"
+                "\n"
+                "Gli AIUTI del quaderno (legge 170/2010), anche dalla finestra:\n");
             std::fputs(core::aidsHelp().data(), stdout);
             std::printf("\n"
                         "  --help       mostra questo aiuto\n"
@@ -106,13 +113,29 @@ void showMain(QWidget *window, const Mode &mode)
             [window] { toolkit::centreOnScreen(window); });
 }
 
-// The quaderno, with the exercise a teacher prepared (text, when given) laid
-// out, until its window closes.
-int runNotebook(QApplication &app, const Mode &mode, const char *text)
+// What follows an option on the command line, unless it is another option.
+const char *valueAfter(int argc, char *argv[], int at)
+{
+    return at != 0 && at + 1 < argc && argv[at + 1][0] != '-' ? argv[at + 1] : nullptr;
+}
+
+// How a teacher prepared the quaderno: the exercise (when given), the
+// quotient's decimal places as typed (when asked), "Incolonna tu".
+struct Prepared
+{
+    const char *exercise = nullptr;
+    std::optional<std::string_view> quotientDecimals;
+    bool lineUp = false;
+};
+
+// The quaderno, with the exercise a teacher prepared laid out, until its
+// window closes.
+int runNotebook(QApplication &app, const Mode &mode, const Prepared &prepared)
 {
     core::ParsedItem parsed;
-    if (text && text[0] != '-') {
-        parsed = core::parseItem(text);
+    const char *text = prepared.exercise;
+    if (text) {
+        parsed = core::parseLink(text, prepared.quotientDecimals);
         if (!parsed.item)
             std::fprintf(stderr, "contarello: %s\n", parsed.error.c_str());
     }
@@ -126,6 +149,7 @@ int runNotebook(QApplication &app, const Mode &mode, const char *text)
     const bool below = mode.fillsScreen() && mode.keypad() && filling(true) > filling(false);
     const double scale = mode.fillsScreen() ? filling(below) : 1.0;
     NotebookWindow notebook(mode, scale, parsed.item, below);
+    notebook.setLineUp(prepared.lineUp);
     // Said in the window too, where the teacher looks.
     if (!parsed.error.empty())
         notebook.refuseLink(text, parsed.error);
@@ -151,6 +175,13 @@ int main(int argc, char *argv[])
 
     const bool lim = optionAt(argc, argv, "--lim") != 0;
     const int quaderno = optionAt(argc, argv, "--quaderno");
+    Prepared prepared;
+    prepared.exercise = valueAfter(argc, argv, quaderno);
+    if (const int at = optionAt(argc, argv, "--decimali"); at != 0) {
+        const char *typed = valueAfter(argc, argv, at);
+        prepared.quotientDecimals = typed ? std::string_view(typed) : std::string_view();
+    }
+    prepared.lineUp = optionAt(argc, argv, "--incolonna") != 0;
 
     // Qt sees only the program's name: no option of Qt's applies here.
     int qtArgc = argc > 0 ? 1 : 0;
@@ -184,7 +215,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "contarello: %s\n", aids.error.c_str());
     mode.aids = aids.aids;
     if (quaderno != 0)
-        return runNotebook(app, mode, quaderno + 1 < argc ? argv[quaderno + 1] : nullptr);
+        return runNotebook(app, mode, prepared);
     ExerciseWindow exercise(mode);
     VerdictWindow verdict(exercise.scale());
     exercise.setVerdictWindow(&verdict);

@@ -106,14 +106,14 @@ ParsedItem parseItem(std::string_view text, int quotientDecimals)
     item.first = values[0];
     item.second = values[1];
     item.further.assign(values.begin() + 2, values.end());
+    if (quotientDecimals < 0 || quotientDecimals > kMostDecimals)
+        return {std::nullopt, quotientDecimalsRefused(std::to_string(quotientDecimals))};
     if (item.sign == ':')
         item.quotientDecimals = quotientDecimals;
     const std::uint64_t product = std::uint64_t(item.first) * item.second;
     const bool shift = movesTheComma(item);
     std::optional<ItemError> error;
-    if (quotientDecimals < 0 || quotientDecimals > kMostDecimals)
-        error = ItemError::TooManyDecimals;
-    else if (item.sign == '-' && item.first < item.second)
+    if (item.sign == '-' && item.first < item.second)
         error = ItemError::MinuendTooSmall;
     else if (shift && resultDecimals(item) > kMostDecimals)
         error = ItemError::TooManyDecimals;
@@ -138,6 +138,17 @@ ParsedItem parseItem(std::string_view text, int quotientDecimals)
     if (error)
         return {std::nullopt, std::string(itemError(*error))};
     return {item, {}};
+}
+
+ParsedItem parseLink(std::string_view exercise, std::optional<std::string_view> quotientDecimals)
+{
+    ParsedItem parsed = parseItem(exercise);
+    if (!parsed.item || !quotientDecimals)
+        return parsed;
+    const std::string_view typed = *quotientDecimals;
+    if (typed.size() != 1 || typed[0] < '0' || typed[0] > char('0' + kMostDecimals))
+        return {std::nullopt, quotientDecimalsRefused(typed)};
+    return parseItem(exercise, typed[0] - '0');
 }
 
 } // namespace core

@@ -21,4 +21,8 @@ struct ParsedItem
 };
 ParsedItem parseItem(std::string_view text, int quotientDecimals = 0);
 
+// An item from a link: its exercise and, where the link asks for them, the
+// quotient's decimal places as typed after it ("2"), 0 to 3.
+ParsedItem parseLink(std::string_view exercise, std::optional<std::string_view> quotientDecimals);
+
 } // namespace core

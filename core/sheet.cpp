@@ -91,10 +91,11 @@ std::vector<std::vector<int>> writingOrder(const Sheet &sheet)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const Square &x = sheet.squares[std::size_t(a)], &y = sheet.squares[std::size_t(b)];
         const bool division = sheet.item.sign == ':' && !sheet.nines;
-        // A step of a division; elsewhere a row at a time.
+        // A step of a division, and within it a row at a time (a made-whole
+        // dividend, then its divisor); elsewhere a row at a time.
         const auto key = [&](const Square &s, int i) {
-            return division ? std::make_tuple(s.step.major, s.step.minor, positionInRow(i))
-                            : std::make_tuple(rowIndex(i), 0, positionInRow(i));
+            return division ? std::make_tuple(s.step.major, s.step.minor, rowIndex(i), positionInRow(i))
+                            : std::make_tuple(rowIndex(i), 0, 0, positionInRow(i));
         };
         return key(x, a) < key(y, b);
     });

@@ -175,6 +175,16 @@ std::string madeWholeNote(int divisorPlaces)
         + std::to_string(powerOfTen(divisorPlaces)) + ", poi dividi.";
 }
 
+std::string_view lineUpCaption()
+{
+    return "Incolonna tu";
+}
+
+std::string_view lineUpTip()
+{
+    return "Scrivi tu i numeri in colonna";
+}
+
 Where whereOf(const Sheet &sheet, int square)
 {
     const Square &s = sheet.squares.at(std::size_t(square));
@@ -347,6 +357,12 @@ std::string unreadableItem(std::string_view text)
 {
     return "l'esercizio \u00ab" + std::string(text)
         + "\u00bb non si legge: si scrive per esempio 47+38, 72-45, 23x45, 412:4 oppure 12,5+3,75";
+}
+
+std::string quotientDecimalsRefused(std::string_view typed)
+{
+    const std::string said = "le cifre dopo la virgola del quoziente sono 0, 1, 2 o 3";
+    return typed.empty() ? said : said + ", non \u00ab" + std::string(typed) + "\u00bb";
 }
 
 std::string linkNotWorked(std::string_view text, std::string_view error)

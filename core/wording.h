@@ -43,6 +43,10 @@ std::string_view ninesNote();
 // Above a division by a decimal divisor of so many places.
 std::string madeWholeNote(int divisorPlaces);
 
+// "Incolonna tu", the window's check box, and what it does.
+std::string_view lineUpCaption();
+std::string_view lineUpTip();
+
 // Where a square of a sheet is, as a sentence says it, with its article
 // ("le decine del secondo prodotto parziale", "il resto") and with "in"
 // ("nelle decine del secondo prodotto parziale", "nel resto").
@@ -102,6 +106,8 @@ enum class ItemError {
 };
 std::string_view itemError(ItemError error);
 std::string unreadableItem(std::string_view text);
+// A link's decimal places of the quotient, as typed, that are not 0 to 3.
+std::string quotientDecimalsRefused(std::string_view typed);
 // Said in the window beside the exercise it opens instead.
 std::string linkNotWorked(std::string_view text, std::string_view error);
 

@@ -142,6 +142,15 @@ void NotebookAids::applyLook()
     grow();
 }
 
+void NotebookAids::placeSheet(const QRect &paper)
+{
+    paper_ = paper;
+    if (scroll_)
+        scroll_->setGeometry(paper_);
+    else
+        sheet_->setGeometry(QRect(paper_.topLeft(), sheet_->size()));
+}
+
 void NotebookAids::sheetLaidOut()
 {
     table_->unlight();

@@ -39,6 +39,9 @@ public:
     // sheet; the aids asked put on once the sheet is laid out.
     NotebookAids(QWidget *window, SheetView *sheet, const Scaled &scale, int rowTop, core::Aids aids);
 
+    // The sheet's place in the window (before the zoom), which a note above
+    // it moves down and shortens; the zoomed sheet in it, or scrolling.
+    void placeSheet(const QRect &paper);
     // After the window has laid a sheet out: the lit fact goes.
     void sheetLaidOut();
     // After VAI: the fact of the tables the sentence names, lit.

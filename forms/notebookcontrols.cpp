@@ -3,8 +3,10 @@
 
 #include "core/wording.h"
 #include "toolkit/connect.h"
+#include "toolkit/scaledstyle.h"
 #include "toolkit/text.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,6 +27,18 @@ QPushButton *addButton(
     b->setAccessibleName(name);
     b->setAutoDefault(false);
     return b;
+}
+
+QCheckBox *addCheckBox(QWidget *window, const Scaled &scale, const QString &caption, QPoint at, int width)
+{
+    auto *c = new QCheckBox(caption, window);
+    c->setGeometry(scale.px(at.x()), scale.px(at.y()), scale.px(width), scale.px(40));
+    c->setFont(scale.font(14, true));
+    c->setAccessibleName(caption);
+    // Its box as much larger as the text, for a finger at the board.
+    if (scale.factor != 1.0)
+        toolkit::applyScaledStyle(c, scale.factor);
+    return c;
 }
 
 void addKeypad(QWidget *window, const Scaled &scale, QPoint topLeft,

@@ -50,9 +50,8 @@ NotebookHelp::NotebookHelp(QWidget *window, core::Notebook &notebook, SheetView 
         toolkit::connectClick(key, this, [this] { help(); });
     }
     const QString checkName = toolkit::qs(core::digitCheckName());
-    checkBox_ = new QCheckBox(toolkit::qs(core::digitCheckCaption()), window);
-    checkBox_->setGeometry(scale.px(checkAt.x()), scale.px(checkAt.y()), scale.px(136), scale.px(40));
-    checkBox_->setFont(scale.font(11, true));
+    checkBox_ = addCheckBox(window, scale, toolkit::qs(core::digitCheckCaption()), checkAt, 136);
+    checkBox_->setFont(scale.font(11, true)); // its words in the row's last room
     checkBox_->setAccessibleName(checkName);
     checkBox_->setToolTip(checkName);
     checkBox_->setShortcut(QKeySequence(QStringLiteral("Alt+R")));

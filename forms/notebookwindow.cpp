@@ -13,6 +13,7 @@
 #include "toolkit/sound.h"
 #include "toolkit/text.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // In pixels before scaling: the sheet's area, the verdict under it, two
@@ -103,11 +105,13 @@ void NotebookWindow::buildLabels()
         return addLabel(this, scale_, QRect(x, y, w, h), pixels, bold);
     };
     title_ = label(kMargin, 10, kWidth - 2 * kMargin, 28, 18, true);
-    sheetView_ = new SheetView(scale_.factor, QSize(kPaperWidth, kPaperHeight), this);
+    sheetView_ = new SheetView(scale_.factor, this); // laid out with each sheet
     sheetView_->setGeometry(
         scale_.px(kMargin), scale_.px(kPaperTop), scale_.px(kPaperWidth), scale_.px(kPaperHeight));
     connect(sheetView_, &SheetView::enterPressed, this, [this] { checkAnswer(); });
     note_ = label(kMargin, kPaperTop, kPaperWidth, 24, 14);
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     headline_ = label(kMargin, kHeadlineTop, kWidth - 2 * kMargin, 36, 28, true);
     sentence_ = label(kMargin, kHeadlineTop + 38, kWidth - 2 * kMargin, 26, 16);
     hint_ = label(kMargin, kHeadlineTop + 64, kWidth - 2 * kMargin, 56, 16, true);
@@ -150,6 +154,12 @@ void NotebookWindow::buildFirstRow()
     longButton_->setCheckable(true);
     longButton_->setFocusPolicy(Qt::TabFocus);
     toolkit::connectClick(longButton_, this, [this] { setLongDivision(longButton_->isChecked()); });
+    lineUpBox_ = addCheckBox(this, scale_, toolkit::qs(core::lineUpCaption()), {x + 250, kButtonsTop},
+        kWidth - kMargin - (x + 250));
+    lineUpBox_->setToolTip(toolkit::qs(core::lineUpTip()));
+    lineUpBox_->setShortcut(QKeySequence(QStringLiteral("Alt+I")));
+    lineUpBox_->setFocusPolicy(Qt::TabFocus);
+    toolkit::connectClick(lineUpBox_, this, [this] { setLineUp(lineUpBox_->isChecked()); });
 }
 
 void NotebookWindow::buildSecondRow()
@@ -203,22 +213,30 @@ void NotebookWindow::forgetLink()
 
 void NotebookWindow::layOut()
 {
-    const char sign = notebook_.exercise().sign;
+    const core::ColumnItem &exercise = notebook_.exercise();
     for (auto &[s, b] : signButtons_)
-        b->setChecked(s == sign);
-    longButton_->setEnabled(sign == ':' && !notebook_.inProof());
+        b->setChecked(s == exercise.sign);
+    // A division by moving the comma has no column work to write long.
+    longButton_->setEnabled(exercise.sign == ':' && !notebook_.inProof() && !core::movesTheComma(exercise));
     longButton_->setChecked(notebook_.divisionForm() == core::DivisionForm::Long);
-    sheetView_->layOut(notebook_.sheet());
+    lineUpBox_->setEnabled((exercise.sign == '+' || exercise.sign == '-') && !notebook_.inProof());
+    lineUpBox_->setChecked(notebook_.linesUp());
     title_->setText(toolkit::qs(notebook_.title()));
-    const core::Sheet &laid = sheetView_->sheet();
-    note_->setText(QString::fromStdString(laid.note));
-    const int under = kPaperTop + sheetView_->depth() + 6;
-    note_->move(scale_.px(kMargin), scale_.px(under));
-    note_->setVisible(!laid.note.empty());
-    // The link's sentence under the paper and the note, down to the verdict,
-    // with room for two lines whatever the sheet.
-    const int below = std::max(sheetView_->paperDepth(), sheetView_->depth() + (laid.note.empty() ? 0 : 28));
-    const int top = std::min(kPaperTop + below + 6, kHeadlineTop - 44);
+    // The sheet's note above it, read before the work is written; the sheet
+    // under it, in the room left.
+    const core::Sheet &next = notebook_.sheet();
+    note_->setText(toolkit::qs(next.note));
+    note_->setVisible(!next.note.empty());
+    const int noteDepth
+        = next.note.empty() ? 0 : int(std::ceil(note_->heightForWidth(note_->width()) / scale_.factor)) + 6;
+    note_->resize(note_->width(), scale_.px(noteDepth));
+    const QSize area(kPaperWidth, kPaperHeight - noteDepth);
+    sheetView_->layOut(next, area);
+    aids_->placeSheet(QRect(scale_.px(kMargin), scale_.px(kPaperTop + noteDepth), scale_.px(area.width()),
+        scale_.px(area.height())));
+    // The link's sentence under the paper, down to the verdict, with room
+    // for two lines whatever the sheet.
+    const int top = std::min(kPaperTop + noteDepth + sheetView_->paperDepth() + 6, kHeadlineTop - 44);
     linkNote_->setGeometry(
         scale_.px(kMargin), scale_.px(top), scale_.px(kPaperWidth), scale_.px(kHeadlineTop - top));
     clearVerdict();
@@ -239,6 +257,12 @@ void NotebookWindow::refuseLink(const std::string &asked, const std::string &why
 void NotebookWindow::setLongDivision(bool longForm)
 {
     notebook_.setDivisionForm(longForm ? core::DivisionForm::Long : core::DivisionForm::Short);
+    layOut();
+}
+
+void NotebookWindow::setLineUp(bool lineUp)
+{
+    notebook_.setLineUp(lineUp);
     layOut();
 }
 

@@ -26,6 +26,7 @@
 
 class NotebookAids;
 class NotebookHelp;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,9 @@ public:
     void setSchoolClass(int schoolClass);
     void setColoured(bool coloured) { sheetView_->setColoured(coloured); }
     void setLongDivision(bool longForm);
+    // "Incolonna tu": a sum's and a difference's numbers the child's to
+    // line up, from the exercise shown on.
+    void setLineUp(bool lineUp);
     // A teacher's link that could not be worked: asked, and why not (the
     // core's sentence), said beside the exercise opened instead, until the
     // child starts another.
@@ -93,7 +97,7 @@ protected:
 
 private:
     void buildLabels();
-    void buildFirstRow(); // the operations, the class, the long form
+    void buildFirstRow(); // the operations, the class, the long form, "Incolonna tu"
     void buildSecondRow(); // "Nuovo esercizio", "Colori", "Prova", "VAI"
     void buildLinkNote();
     // Lays the session's sheet out afresh: the exercise, or a step of its
@@ -120,6 +124,7 @@ private:
     QComboBox *classBox_ = nullptr;
     std::map<char, QPushButton *> signButtons_;
     QPushButton *longButton_ = nullptr;
+    QCheckBox *lineUpBox_ = nullptr;
     QPushButton *proofButton_ = nullptr;
     toolkit::SoundPlayer *sounds_ = nullptr;
     NotebookAids *aids_ = nullptr; // the aids for learning disorders

@@ -18,8 +18,7 @@ constexpr int kFewColumns = 9; // a sum of two 7-digit numbers and its sign
 
 } // namespace
 
-SheetView::SheetView(double scale, QSize area, QWidget *parent)
-    : QWidget(parent), scale_{scale, {}}, factor_(scale), area_(area)
+SheetView::SheetView(double scale, QWidget *parent) : QWidget(parent), scale_{scale, {}}, factor_(scale)
 {
 }
 
@@ -35,8 +34,10 @@ void SheetView::clear()
         delete w;
 }
 
-void SheetView::layOut(core::Sheet sheet)
+void SheetView::layOut(core::Sheet sheet, QSize area)
 {
+    area_ = area;
+    resize(zoomedSize()); // before its squares and rules are placed in it
     sheet_ = std::move(sheet);
     typing_ = std::make_unique<core::SheetTyping>(sheet_);
     shown_ = typing_->writing();

@@ -26,15 +26,14 @@ class SheetView : public QWidget
     Q_OBJECT
 
 public:
-    // On an area of size (in pixels before scaling) at the window's factor.
-    SheetView(double scale, QSize area, QWidget *parent);
+    // At the window's factor.
+    SheetView(double scale, QWidget *parent);
 
-    // Lays sheet out afresh, empty for the child to write, nothing marked.
-    void layOut(core::Sheet sheet);
+    // Lays sheet out afresh, empty for the child to write, nothing marked,
+    // on an area of size (in pixels before scaling).
+    void layOut(core::Sheet sheet, QSize area);
     const core::Sheet &sheet() const { return sheet_; }
-    // Where the sheet's last line ends, and the squared paper round it, in
-    // pixels before scaling.
-    int depth() const { return sheet_.lines * side_; }
+    // Where the squared paper round the sheet ends, in pixels before scaling.
     int paperDepth() const { return std::min(area_.height() / side_, sheet_.lines + 1) * side_; }
 
     // What the child has written, square by square of the sheet.
@@ -115,7 +114,7 @@ private:
     Scaled scale_;
     double factor_; // the window's, before the zoom
     bool contrast_ = false;
-    QSize area_;
+    QSize area_; // in pixels before scaling
     core::Sheet sheet_;
     int side_ = 0; // a square's side, in pixels before scaling
     int left_ = 0; // where the first column starts

@@ -61,6 +61,10 @@ class Accessibility:
         """Whether the control has the keyboard focus."""
         return control.getState().contains(self._pyatspi.STATE_FOCUSED)
 
+    def checked(self, control):
+        """Whether a check box is checked."""
+        return control.getState().contains(self._pyatspi.STATE_CHECKED)
+
     def centre(self, control):
         """The middle of a control on the screen."""
         box = control.queryComponent().getExtents(self._pyatspi.DESKTOP_COORDS)

@@ -46,14 +46,27 @@ function lendToScreenReaders(root) {
 }
 
 // A teacher's link: "?quaderno" opens the quaderno, "?quaderno=47+38" with
-// that exercise laid out (its "+" read as itself, not as a space).
+// that exercise laid out (its "+" read as itself, not as a space);
+// "&decimali=2" a division's quotient to two decimal places and
+// "&incolonna" "Incolonna tu", as the command line takes them.
 function argumentsFromAddress() {
+  const given = new Map();
   for (const part of location.search.slice(1).split('&')) {
-    const [name, value] = part.split('=');
-    if (name === 'quaderno')
-      return value === undefined ? ['--quaderno'] : ['--quaderno', decodeURIComponent(value)];
+    const at = part.indexOf('=');
+    const name = at < 0 ? part : part.slice(0, at);
+    if (!given.has(name))
+      given.set(name, at < 0 ? undefined : decodeURIComponent(part.slice(at + 1)));
   }
-  return [];
+  if (!given.has('quaderno'))
+    return [];
+  const args = ['--quaderno'];
+  if (given.get('quaderno') !== undefined)
+    args.push(given.get('quaderno'));
+  if (given.has('decimali'))
+    args.push('--decimali', given.get('decimali') ?? '');
+  if (given.has('incolonna'))
+    args.push('--incolonna');
+  return args;
 }
 
 // The quaderno's aids a link asks for ("&tavola", "&zoom=2", "&contrasto",

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -169,6 +171,13 @@ TEST(Sheet, WritingOrder)
     const auto product = names(core::sheetOf(item("23x45")));
     ASSERT_EQ(product.size(), 3u);
     EXPECT_EQ(product[1].front(), "prodotto parziale 2, decine"); // the dash's square left out
+    // A decimal divisor made whole: the dividend written from its units,
+    // then the divisor, each in one go.
+    const auto madeWhole = names(core::sheetOf(item("7,5:2,5")));
+    ASSERT_GE(madeWhole.size(), 3u);
+    EXPECT_EQ(madeWhole[0], (std::vector<std::string>{"dividendo, unit\u00e0", "dividendo, decine"}));
+    EXPECT_EQ(madeWhole[1], (std::vector<std::string>{"divisore, unit\u00e0", "divisore, decine"}));
+    EXPECT_EQ(madeWhole[2], std::vector<std::string>{"quoziente, prima cifra"});
 }
 
 // The result rows read the arithmetic result over many random items.
@@ -303,13 +312,51 @@ TEST(Parsed, QuotientPlaces)
 {
     EXPECT_EQ(core::parseItem("17:4", 2).item->quotientDecimals, 2);
     EXPECT_EQ(core::parseItem("17+4", 2).item->quotientDecimals, 0); // of a division only
-    for (const int places : {-1, 4})
-        EXPECT_EQ(core::parseItem("17:4", places).error,
-            "nel quaderno i numeri hanno al massimo 3 cifre dopo la virgola");
     // Seven digits with the zeros added to the dividend.
     EXPECT_EQ(core::parseItem("99999:7", 3).error, "nel quaderno i numeri hanno al massimo 7 cifre");
     EXPECT_TRUE(core::parseItem("9999:7", 3).item);
 }
+
+// A link's quotient decimal places, as typed after --decimali or decimali=.
+struct LinkParse
+{
+    const char *exercise;
+    std::optional<const char *> decimals;
+    int quotientDecimals; // of the item, -1 none
+    const char *error;
+};
+
+class ParsedLink : public testing::TestWithParam<LinkParse>
+{
+};
+
+TEST_P(ParsedLink, WithItsDecimals)
+{
+    const LinkParse &l = GetParam();
+    const core::ParsedItem p = core::parseLink(
+        l.exercise, l.decimals ? std::optional<std::string_view>(*l.decimals) : std::nullopt);
+    EXPECT_EQ(p.item ? p.item->quotientDecimals : -1, l.quotientDecimals);
+    EXPECT_EQ(p.error, l.error);
+}
+
+const char *const kDecimalsRefused = "le cifre dopo la virgola del quoziente sono 0, 1, 2 o 3";
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParsedLink,
+    testing::Values(LinkParse{"17:4", "2", 2, ""}, LinkParse{"17:4", "0", 0, ""},
+        LinkParse{"10:3", "3", 3, ""}, LinkParse{"17:4", std::nullopt, 0, ""},
+        // Only a division's quotient has them.
+        LinkParse{"47+38", "2", 0, ""},
+        LinkParse{
+            "17:4", "4", -1, "le cifre dopo la virgola del quoziente sono 0, 1, 2 o 3, non \u00ab4\u00bb"},
+        LinkParse{"17:4", "due", -1,
+            "le cifre dopo la virgola del quoziente sono 0, 1, 2 o 3, non \u00abdue\u00bb"},
+        LinkParse{
+            "17:4", "02", -1, "le cifre dopo la virgola del quoziente sono 0, 1, 2 o 3, non \u00ab02\u00bb"},
+        LinkParse{"17:4", "", -1, kDecimalsRefused},
+        // The exercise's own error first.
+        LinkParse{"7:0", "9", -1, "non si pu\u00f2 dividere per 0"},
+        // Too many digits once the zeros are added.
+        LinkParse{"9999999:7", "1", -1, "nel quaderno i numeri hanno al massimo 7 cifre"}));
 
 TEST(Parsed, Unreadable)
 {

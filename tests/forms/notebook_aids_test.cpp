@@ -10,6 +10,7 @@
 #include "notebookwindow.h"
 #include "timestable.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -254,7 +255,7 @@ private slots:
             QTRY_COMPARE(square->visibleRegion().boundingRect(), square->rect());
         }
         for (const char *name : {"VAI", "Tavola pitagorica", "Nuovo esercizio"}) {
-            const QPushButton *b = n.button(name);
+            const QAbstractButton *b = n.button(name);
             QVERIFY(
                 QRect(QPoint(), n.window.size()).contains(QRect(b->mapTo(&n.window, QPoint()), b->size())));
         }

@@ -2,27 +2,27 @@
 #pragma once
 
 // A quaderno for a window test: shown and active, its buttons found by
-// their accessible names.
+// their accessible names (a check box's too).
 
 #include "core/link.h"
 #include "harness.h"
 #include "notebookwindow.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 
 struct Notebook
 {
-    explicit Notebook(const char *exercise, Mode mode = Mode(), bool keypadBelow = false)
-        : window(mode, 1.0, core::parseItem(exercise).item, keypadBelow)
+    explicit Notebook(const char *exercise, Mode mode = Mode(), bool keypadBelow = false, double scale = 1.0)
+        : window(mode, scale, core::parseItem(exercise).item, keypadBelow)
     {
         window.show();
         activate(&window);
     }
-    QPushButton *button(const char *name) const
+    QAbstractButton *button(const char *name) const
     {
-        for (QPushButton *b : window.findChildren<QPushButton *>())
+        for (QAbstractButton *b : window.findChildren<QAbstractButton *>())
             if (b->accessibleName() == QLatin1String(name))
                 return b;
         return nullptr;

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <deque>
@@ -238,8 +239,11 @@ private slots:
         Notebook n(exercise.toLatin1().constData(),
             withOptions(turnOn == QLatin1String("option") ? "--controllo" : ""));
         QTRY_VERIFY(n.focus() != nullptr);
-        auto *box = n.window.findChild<QCheckBox *>();
-        QCOMPARE(box->accessibleName(), QStringLiteral("Controllo a ogni cifra"));
+        QCheckBox *box = nullptr;
+        for (QCheckBox *b : n.window.findChildren<QCheckBox *>())
+            if (b->accessibleName() == QLatin1String("Controllo a ogni cifra"))
+                box = b;
+        QVERIFY(box);
         QWidget *start = n.focus();
         if (turnOn == QLatin1String("click"))
             clickOn(box);

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -237,6 +238,8 @@ private slots:
                               << QStringLiteral("Quadretti grandi (Alt+Z)");
         QTest::newRow("Contrasto") << QStringLiteral("Contrasto alto")
                                    << QStringLiteral("Contrasto alto (Alt+C)");
+        QTest::newRow("Incolonna tu")
+            << QStringLiteral("Incolonna tu") << QStringLiteral("Scrivi tu i numeri in colonna (Alt+I)");
     }
     void shortcutsShown()
     {
@@ -246,8 +249,8 @@ private slots:
         QCOMPARE(n.button(button.toLatin1().constData())->toolTip(), tip);
         QCOMPARE(n.button("Addizione")->accessibleDescription(),
             QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
-                           "Alt+V controlla il risultato, Alt+U aiuto, Alt+R controllo a ogni cifra, "
-                           "Alt+T tavola pitagorica, Alt+Z quadretti grandi, "
+                           "Alt+I scrivi tu i numeri in colonna, Alt+V controlla il risultato, Alt+U aiuto, "
+                           "Alt+R controllo a ogni cifra, Alt+T tavola pitagorica, Alt+Z quadretti grandi, "
                            "Alt+C contrasto alto, Alt+L carattere per la dislessia."));
     }
 
@@ -257,22 +260,36 @@ private slots:
     void refusedLinkIsSaid_data()
     {
         QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("decimals"); // of the quotient, as the link gives them; null none
         QTest::addColumn<QString>("said");
-        QTest::newRow("7:0") << QStringLiteral("7:0")
+        QTest::newRow("7:0") << QStringLiteral("7:0") << QString()
                              << QStringLiteral(
                                     "Il link chiede \u00ab7:0\u00bb, ma non si pu\u00f2 dividere per 0. Ecco "
                                     "un altro esercizio.");
-        QTest::newRow("45-72") << QStringLiteral("45-72")
+        QTest::newRow("45-72") << QStringLiteral("45-72") << QString()
                                << QStringLiteral(
                                       "Il link chiede \u00ab45-72\u00bb, ma in una sottrazione del "
                                       "quaderno il primo numero non pu\u00f2 essere pi\u00f9 piccolo del "
                                       "secondo. Ecco un altro esercizio.");
+        QTest::newRow("17:4 to 5 places")
+            << QStringLiteral("17:4") << QStringLiteral("5")
+            << QStringLiteral(
+                   "Il link chiede \u00ab17:4\u00bb, ma le cifre dopo la virgola del quoziente sono "
+                   "0, 1, 2 o 3, non \u00ab5\u00bb. Ecco un altro esercizio.");
+        QTest::newRow("17:4 to no number")
+            << QStringLiteral("17:4") << QStringLiteral("")
+            << QStringLiteral("Il link chiede \u00ab17:4\u00bb, ma le cifre dopo la "
+                              "virgola del quoziente sono 0, 1, 2 o 3. Ecco un altro "
+                              "esercizio.");
     }
     void refusedLinkIsSaid()
     {
         QFETCH(QString, link);
+        QFETCH(QString, decimals);
         QFETCH(QString, said);
-        const core::ParsedItem parsed = core::parseItem(link.toStdString());
+        const std::string typed = decimals.toStdString();
+        const core::ParsedItem parsed = core::parseLink(
+            link.toStdString(), decimals.isNull() ? std::nullopt : std::optional<std::string_view>(typed));
         QVERIFY(!parsed.item);
         NotebookWindow window(Mode(), 1.0, parsed.item);
         window.refuseLink(link.toStdString(), parsed.error);

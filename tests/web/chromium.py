@@ -123,7 +123,7 @@ class Browser:
 
     def key(self, char):
         named = {"\r": ("Enter", "Enter", 13), "\b": ("Backspace", "Backspace", 8), "\t": ("Tab", "Tab", 9),
-                 "-": ("-", "Minus", 189)}
+                 "-": ("-", "Minus", 189), ",": (",", "Comma", 188)}
         letter = (char, f"Key{char.upper()}", ord(char.upper())) if char.isalpha() else None
         key, code, vk = named.get(char) or letter or (char, f"Digit{char}", ord(char))
         text = {"\r": "\r", "\b": "", "\t": ""}.get(char, char)

@@ -25,9 +25,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 import chromium  # noqa: E402
 from harness import report  # noqa: E402
-from harness.forms import Form  # noqa: E402
 from harness.program import BOX_TITLE, VERDICT_TITLE  # noqa: E402
 from harness.report import until  # noqa: E402
+from page import (CLASSIC_HEIGHT, CLASSIC_WIDTH, KEYPAD_BELOW_HEIGHT, KEYPAD_WIDTH, SHADOW,  # noqa: E402
+                  WATCH_SOUND, Page, load, verdict_form)
 
 SITE, SIZE, INPUT = sys.argv[1], sys.argv[2], sys.argv[3]
 ARTIFACTS = sys.argv[4] if len(sys.argv) > 4 else None
@@ -36,50 +37,6 @@ TOUCH = INPUT == "touch"
 # What the quaderno says of a teacher's link that cannot be worked.
 BAD_LINK = "Il link chiede «7:0», ma non si può dividere per 0. Ecco un altro esercizio."
 REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-exercise_form, verdict_form = Form("exercisewindow"), Form("verdictwindow")
-KEYS = {**{str(d): f"digitKey{d}" for d in range(10)}, "-": "minusKey", "\b": "deleteKey"}
-# The exercise window's width with the keypad: its right edge and the margin
-# left of it, before scaling.
-_kx, _ky, _kw, _kh = exercise_form.rect("keypad")
-_cw, _ch = exercise_form.size()
-KEYPAD_WIDTH = _kx + _kw + 8
-# Or the keypad under the sum, centred, where that holds the window larger
-# (an upright page): the window's height then, and how far the keypad moved.
-KEYPAD_BELOW_HEIGHT = _ch + 8 + _kh + 8
-KEYPAD_BELOW_SHIFT = ((_cw - _kw) // 2 - _kx, _ch + 8 - _ky)
-
-# Watches every sound the page starts: the length of each buffer played.
-WATCH_SOUND = """(() => {
-    window.contarelloHeard = [];
-    let last = null;
-    const start = AudioBufferSourceNode.prototype.start;
-    const stop = AudioBufferSourceNode.prototype.stop;
-    AudioBufferSourceNode.prototype.stop = function (...args) {
-        this.stoppedAt = this.context.currentTime;
-        return stop.apply(this, args);
-    };
-    AudioBufferSourceNode.prototype.start = function (...args) {
-        const now = this.context.currentTime;
-        // Still sounding, unless stopped: a new sound must cut it off.
-        const cut = last && now < last.startedAt + last.buffer.duration;
-        window.contarelloHeard.push({ seconds: this.buffer ? this.buffer.duration : 0,
-                                      state: this.context.state, cut: cut ? last.stoppedAt !== undefined : null });
-        this.startedAt = now;
-        last = this;
-        return start.apply(this, args);
-    };
-})();"""
-# The program's windows in the page: outer box, client box (the canvas), title.
-SHADOW = "[...document.querySelectorAll('#screen, #screen *')].map((e) => e.shadowRoot).find((r) => r)"
-WINDOWS = """(() => {
-    const root = """ + SHADOW + """;
-    if (!root) return [];
-    const box = (e) => { const b = e.getBoundingClientRect(); return [b.x, b.y, b.width, b.height]; };
-    return [...root.querySelectorAll('.qt-window')]
-        .filter((w) => getComputedStyle(w).display !== 'none' && w.getBoundingClientRect().width > 0)
-        .map((w) => ({ frame: box(w), client: box(w.querySelector('canvas')),
-                       title: (w.querySelector('.window-name') || {}).textContent || '' }));
-})()"""
 
 
 def wav_seconds(path):
@@ -96,76 +53,6 @@ def wav_seconds(path):
 
 RIGHT = wav_seconds(os.path.join(REPO, "resources", "sound1.wav"))
 WRONG = wav_seconds(os.path.join(REPO, "resources", "sound2.wav"))
-
-
-class Page:
-    def __init__(self, browser, keypad):
-        self.b, self.keypad = browser, keypad
-
-    def windows(self):
-        return self.b.evaluate(WINDOWS) or []
-
-    def wait_windows(self, count, seconds=60):
-        return until(lambda: len(self.windows()) == count and self.windows(), seconds)
-
-    def exercise(self):
-        return max(self.windows(), key=lambda w: w["client"][2] * w["client"][3])
-
-    def keypad_below(self):
-        _, _, w, h = self.exercise()["client"]
-        return self.keypad and w / h < 1.0
-
-    def scale(self):
-        if self.keypad_below():
-            return self.exercise()["client"][2] / _cw
-        return self.exercise()["client"][2] / (KEYPAD_WIDTH if self.keypad else _cw)
-
-    def press(self, control, form=None, window=None):
-        form = form or exercise_form
-        x, y = (window or self.exercise())["client"][:2]
-        scale = self.scale()
-        cx, cy = form.centre(control, scale)
-        if form is exercise_form and control in KEYS.values() and self.keypad_below():
-            cx, cy = cx + round(KEYPAD_BELOW_SHIFT[0] * scale), cy + round(KEYPAD_BELOW_SHIFT[1] * scale)
-        (self.b.tap if TOUCH else self.b.click)(x + cx, y + cy)
-
-    def type(self, text):
-        for char in text:
-            if TOUCH:
-                self.press(KEYS[char])
-            else:
-                self.b.key(char)
-
-    def tree(self):
-        nodes = self.b.call("Accessibility.getFullAXTree")["nodes"]
-        out = []
-        for n in nodes:
-            if n.get("ignored"):
-                continue
-            out.append(((n.get("role") or {}).get("value", ""), (n.get("name") or {}).get("value", ""),
-                        (n.get("value") or {}).get("value", "")))
-        return out
-
-    def buttons(self):
-        return {name for role, name, _ in self.tree() if role == "button"}
-
-    def boxes(self):
-        """Every text box the tree offers: (name, value), the labels' mirrors left out."""
-        return [(name, value) for role, name, value in self.tree() if role == "textbox" and name]
-
-    def texts(self):
-        return " | ".join(f"{role}:{name}={value}" if value else f"{role}:{name}"
-                          for role, name, value in self.tree() if name or value)
-
-
-def load(b, url=None):
-    """Opens url (or the page again) and waits for the program's first window."""
-    if url:
-        b.call("Page.navigate", url=url)
-    else:
-        b.call("Page.reload")
-    return until(lambda: b.evaluate("(document.getElementById('notice') || {}).hidden === true") and
-                 b.evaluate(WINDOWS), 120)
 
 
 def exercise(page, r, operation, first, second, answer, expect):
@@ -255,7 +142,8 @@ def check_layout(page, r):
     r.check("the exercise window lies inside the page", x >= 0 and y >= 0 and x + cw <= WIDTH and y + ch <= HEIGHT)
     r.check("it takes at least 80% of the page's width or height", cw >= 0.8 * WIDTH or ch >= 0.8 * HEIGHT)
     r.check("it has no frame of its own", w["frame"] == w["client"])
-    shapes = [(KEYPAD_WIDTH, _ch), (_cw, KEYPAD_BELOW_HEIGHT)] if TOUCH else [(_cw, _ch)]
+    shapes = ([(KEYPAD_WIDTH, CLASSIC_HEIGHT), (CLASSIC_WIDTH, KEYPAD_BELOW_HEIGHT)] if TOUCH
+              else [(CLASSIC_WIDTH, CLASSIC_HEIGHT)])
     shape = min(shapes, key=lambda s: abs(cw / ch - s[0] / s[1]))
     r.check(("the keypad shows" if TOUCH else "no keypad shows") + f" (client {cw:.0f} x {ch:.0f})",
             abs(cw / ch - shape[0] / shape[1]) < 0.02)
@@ -359,7 +247,8 @@ def check_tree(page, r):
 def check_quaderno(page, r, server):
     """The page's link opens the quaderno; a teacher's link opens it with its
     exercise laid out, its squares named by row and place for a screen
-    reader; a division by its address, worked by keys; a link that cannot be
+    reader; a division, decimals, a quotient to decimal places and
+    "Incolonna tu" by their addresses, worked by keys; a link that cannot be
     worked, with its sentence."""
     b = page.b
     link = b.evaluate("(() => { const a = document.getElementById('notebook');"
@@ -399,7 +288,19 @@ def check_quaderno(page, r, server):
             ("58+67+79", "58 + 67 + 79", "491\r", "Guarda le decine: forse hai riportato 1",
              "58 + 67 + 79 = 194 gets the sentence of the carry of 2 carried as 1", "quaderno-three-numbers"),
             ("23x45", "23 x 45", "\t\t5301\r", "BRAVISSIMO",
-             "23 x 45 = 1035 written without its partial products is BRAVISSIMO", "quaderno-in-the-head")):
+             "23 x 45 = 1035 written without its partial products is BRAVISSIMO", "quaderno-in-the-head"),
+            # Decimals by the address, its commas kept: 16,25 written without
+            # its comma; a product's comma; a quotient to two places.
+            ("12,5+3,75", "12,5 + 3,75", "5261\r", "Guarda il risultato: forse hai dimenticato la virgola?",
+             "12,5 + 3,75 = 1625 gets the sentence of the comma forgotten", "quaderno-decimals"),
+            ("2,5x1,5", "2,5 x 1,5", "\t\t57,3\r", "BRAVISSIMO", "2,5 x 1,5 = 3,75 is BRAVISSIMO",
+             "quaderno-decimal-multiplication"),
+            ("17:4&decimali=2", "17 : 4", "410,22050\r", "BRAVISSIMO",
+             "17 : 4 = 4,25, by decimali=2, is BRAVISSIMO", "quaderno-decimal-quotient"),
+            # Incolonna tu by the address: 46 written from the left.
+            ("850+107+46&incolonna", "850 + 107 + 46", "85010746\r",
+             "Guarda il terzo numero: forse hai messo il numero in colonna partendo da sinistra?",
+             "850 + 107 + 46 by incolonna, 46 lined up from the left, gets its sentence", "quaderno-incolonna")):
         if not load(b, server.url + "?quaderno=" + link):
             continue
         r.check(f"?quaderno={link} opens {line}", until(lambda: f"StaticText:{line}" in page.texts(), 30))
