@@ -355,6 +355,16 @@ std::string_view helpName()
     return "Aiuto";
 }
 
+std::string_view showHowCaption()
+{
+    return "Guarda come si fa";
+}
+
+std::string_view nextSquareCaption()
+{
+    return "Avanti";
+}
+
 std::string_view allWritten()
 {
     return "Hai scritto tutto: premi VAI.";

@@ -142,6 +142,9 @@ std::string movedDone(const MovedFacts &facts);
 // The help's button: its caption, and what a screen reader calls it.
 std::string_view helpCaption(); // "Aiuto"
 std::string_view helpName();
+// "Guarda come si fa" and its "Avanti", a square at a time.
+std::string_view showHowCaption();
+std::string_view nextSquareCaption(); // "Avanti"
 
 // Help asked with the work all written.
 std::string_view allWritten();

@@ -7,6 +7,7 @@
 #include "notebookaids.h"
 #include "notebookcontrols.h"
 #include "notebookhelp.h"
+#include "notebookworked.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/connect.h"
 #include "toolkit/scaling.h"
@@ -79,6 +80,8 @@ NotebookWindow::NotebookWindow(
     help_ = new NotebookHelp(this, notebook_, sheetView_, {headline_, sentence_}, scale_,
         {384, kButtonsBelow}, {490, kButtonsBelow + NotebookAids::kRowHeight},
         mode_.keypad() ? std::optional(keypadAt) : std::nullopt, mode_.aids.digitCheck,
+        [this] { clearVerdict(); });
+    worked_ = new NotebookWorked(this, notebook_, sheetView_, sentence_, scale_, {kWidth - kMargin - 170, 2},
         [this] { clearVerdict(); });
     aids_ = new NotebookAids(this, sheetView_, scale_, kButtonsBelow + NotebookAids::kRowHeight, mode_.aids);
     // The buttons' keys, shown as the classic window shows them: in their
@@ -241,6 +244,7 @@ void NotebookWindow::layOut()
         scale_.px(kMargin), scale_.px(top), scale_.px(kPaperWidth), scale_.px(kHeadlineTop - top));
     clearVerdict();
     aids_->sheetLaidOut();
+    worked_->sheetLaidOut();
     sheetView_->focusStart();
 }
 

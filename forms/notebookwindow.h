@@ -26,6 +26,7 @@
 
 class NotebookAids;
 class NotebookHelp;
+class NotebookWorked;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -129,4 +130,5 @@ private:
     toolkit::SoundPlayer *sounds_ = nullptr;
     NotebookAids *aids_ = nullptr; // the aids for learning disorders
     NotebookHelp *help_ = nullptr; // "Aiuto" and the check at each digit
+    NotebookWorked *worked_ = nullptr; // "Guarda come si fa"
 };

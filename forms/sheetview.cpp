@@ -302,6 +302,12 @@ void SheetView::put(const core::Writing &digits, int square)
     focusCursor();
 }
 
+void SheetView::clearWriting()
+{
+    typing_->clear();
+    showWriting();
+}
+
 void SheetView::mark(int index)
 {
     marked_ = index;

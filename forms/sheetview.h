@@ -67,6 +67,7 @@ public:
     // The help's digits written in (core::SheetTyping::put), the cursor to
     // square.
     void put(const core::Writing &digits, int square);
+    void clearWriting(); // everything the child wrote, gone
     // "Controllo a ogni cifra": these squares marked as written wrong, until
     // the next call; the verdict's own mark apart.
     void markWrong(std::vector<int> squares);
