@@ -46,13 +46,14 @@ void NotebookWorked::showHow()
 {
     steps_ = notebook_.showHow();
     step_ = square_ = 0;
+    if (steps_.empty())
+        return; // la prova del nove's cross: nothing to show, nothing wiped
     clearVerdict_();
     sheet_->mark(-1);
     sheet_->clearWriting();
     sentence_->clear();
-    showing(!steps_.empty());
-    if (!steps_.empty())
-        nextButton_->setFocus(); // Space goes on, square by square
+    showing(true);
+    nextButton_->setFocus(); // Space goes on, square by square
 }
 
 void NotebookWorked::next()

@@ -70,7 +70,7 @@ function argumentsFromAddress() {
 }
 
 // The quaderno's aids a link asks for ("&tavola", "&zoom=2", "&contrasto",
-// "&dislessia"), each as the option of its name.
+// "&dislessia", "&controllo"), each as the option of its name.
 function aidsFromAddress() {
   const aids = [];
   for (const part of location.search.slice(1).split('&')) {

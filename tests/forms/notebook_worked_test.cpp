@@ -83,6 +83,34 @@ private slots:
         QVERIFY(!n.button("Avanti")->isVisible());
         QVERIFY(n.button("Guarda come si fa")->isVisible());
     }
+
+    // On la prova del nove's cross there is nothing to show or help with:
+    // what the child wrote there stays, and so does the sentence.
+    void nothingOnTheCross_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Guarda come si fa") << QStringLiteral("Guarda come si fa");
+        QTest::newRow("Aiuto") << QStringLiteral("Aiuto");
+    }
+    void nothingOnTheCross()
+    {
+        QFETCH(QString, button);
+        Notebook n("23x45");
+        QTRY_VERIFY(n.focus() != nullptr);
+        typeInto(&n.window, QStringLiteral("511"));
+        typeInto(&n.window, QStringLiteral("29\t5301\r"));
+        n.press("Prova");
+        typeInto(&n.window, QStringLiteral("53109\t5301\r"));
+        n.press("Prova");
+        QVERIFY(n.window.sheet().nines);
+        typeInto(&n.window, QStringLiteral("50"));
+        const core::Writing written = n.window.writing();
+        QCOMPARE(countWritten(written), 2);
+        n.press(button.toLatin1().constData());
+        QCOMPARE(n.window.writing(), written);
+        QVERIFY(!n.button("Avanti")->isVisible());
+        QVERIFY(n.window.help().sentence().isEmpty());
+    }
 };
 
 QTEST_MAIN(NotebookWorkedTest)
