@@ -70,6 +70,8 @@ AskedAids aidsAsked(const std::vector<std::string_view> &arguments)
             asked.aids.highContrast = true;
         else if (a == "--dislessia")
             asked.aids.dyslexicFont = true;
+        else if (a == "--controllo")
+            asked.aids.digitCheck = true;
         else if (a == "--zoom") {
             const std::string_view value = i + 1 < arguments.size() ? arguments[i + 1] : std::string_view();
             if (!readZoom(value, &asked.aids.zoom))
@@ -88,7 +90,9 @@ std::string_view aidsHelp()
            "  --zoom Z     quadretti pi\u00f9 grandi: Z \u00e8 1, 1,5 oppure 2\n"
            "  --contrasto  nero su bianco: le colonne del valore di posto segnate da\n"
            "               bordi spessi invece che dai colori\n"
-           "  --dislessia  il carattere OpenDyslexic, dove \u00e8 installato\n";
+           "  --dislessia  il carattere OpenDyslexic, dove \u00e8 installato\n"
+           "  --controllo  controllo a ogni cifra: una cifra sbagliata \u00e8 segnata\n"
+           "               appena scritta, senza suono e senza la cifra giusta\n";
 }
 
 std::string_view timesTableCaption()
@@ -129,6 +133,16 @@ std::string_view dyslexicCaption()
 std::string_view dyslexicName()
 {
     return "Carattere per la dislessia";
+}
+
+std::string_view digitCheckCaption()
+{
+    return "Controllo a ogni cifra";
+}
+
+std::string_view digitCheckName()
+{
+    return "Controllo a ogni cifra";
 }
 
 std::string_view dyslexicMissing()

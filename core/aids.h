@@ -20,6 +20,7 @@ struct Aids
     double zoom = 1.0; // --zoom 1, 1,5 or 2: the sheet's squares
     bool highContrast = false; // --contrasto
     bool dyslexicFont = false; // --dislessia
+    bool digitCheck = false; // --controllo: a digit marked as soon as it is written wrong
 };
 
 // The zoom's steps, from the classic squares up.
@@ -48,6 +49,8 @@ std::string_view contrastCaption();
 std::string_view contrastName();
 std::string_view dyslexicCaption();
 std::string_view dyslexicName();
+std::string_view digitCheckCaption(); // "Controllo a ogni cifra"
+std::string_view digitCheckName();
 // Said of the font's control where the font is not installed.
 std::string_view dyslexicMissing();
 // The times table's description where the judge's sentence names a fact

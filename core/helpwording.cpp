@@ -345,6 +345,26 @@ std::string movedDone(const MovedFacts &f)
         + std::to_string(f.digit) + ".";
 }
 
+std::string_view helpCaption()
+{
+    return "Aiuto";
+}
+
+std::string_view helpName()
+{
+    return "Aiuto";
+}
+
+std::string_view showHowCaption()
+{
+    return "Guarda come si fa";
+}
+
+std::string_view nextSquareCaption()
+{
+    return "Avanti";
+}
+
 std::string_view allWritten()
 {
     return "Hai scritto tutto: premi VAI.";

@@ -139,6 +139,13 @@ std::string movedLook(const Where &where, const MovedFacts &facts);
 std::string movedFact(const MovedFacts &facts);
 std::string movedDone(const MovedFacts &facts);
 
+// The help's button: its caption, and what a screen reader calls it.
+std::string_view helpCaption(); // "Aiuto"
+std::string_view helpName();
+// "Guarda come si fa" and its "Avanti", a square at a time.
+std::string_view showHowCaption();
+std::string_view nextSquareCaption(); // "Avanti"
+
 // Help asked with the work all written.
 std::string_view allWritten();
 

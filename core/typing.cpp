@@ -49,6 +49,14 @@ void SheetTyping::write(int digit)
         moveTo(nearest(cursor_, -1, 0));
 }
 
+void SheetTyping::put(const Writing &digits, int square)
+{
+    for (std::size_t i = 0; i < digits.size() && i < writing_.size(); ++i)
+        if (digits[i])
+            writing_[i] = digits[i];
+    moveTo(square);
+}
+
 bool SheetTyping::writeComma()
 {
     const int at = cursor_ < 0 ? -1 : commaBeside(cursor_);

@@ -47,6 +47,9 @@ public:
     // A key at the cursor; false where it leads nowhere (a new line after
     // the last number: on to the buttons).
     bool press(Key key);
+    // The squares that digits holds written with its digits (a comma's
+    // place with its comma), the rest kept; the cursor to square.
+    void put(const Writing &digits, int square);
     // Everything written, gone.
     void clear();
 

@@ -6,6 +6,8 @@
 #include "core/wording.h"
 #include "notebookaids.h"
 #include "notebookcontrols.h"
+#include "notebookhelp.h"
+#include "notebookworked.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/connect.h"
 #include "toolkit/scaling.h"
@@ -74,6 +76,13 @@ NotebookWindow::NotebookWindow(
     buildLabels();
     buildFirstRow();
     buildSecondRow();
+    const QPoint keypadAt = keypadBelow_ ? QPoint((kWidth - 176) / 2, kHeight) : QPoint(kWidth, kKeypadTop);
+    help_ = new NotebookHelp(this, notebook_, sheetView_, {headline_, sentence_}, scale_,
+        {384, kButtonsBelow}, {490, kButtonsBelow + NotebookAids::kRowHeight},
+        mode_.keypad() ? std::optional(keypadAt) : std::nullopt, mode_.aids.digitCheck,
+        [this] { clearVerdict(); });
+    worked_ = new NotebookWorked(this, notebook_, sheetView_, sentence_, scale_, {kWidth - kMargin - 170, 2},
+        [this] { clearVerdict(); });
     aids_ = new NotebookAids(this, sheetView_, scale_, kButtonsBelow + NotebookAids::kRowHeight, mode_.aids);
     // The buttons' keys, shown as the classic window shows them: in their
     // tooltips, and said once, on the button Tab reaches after the sheet.
@@ -81,8 +90,8 @@ NotebookWindow::NotebookWindow(
     signButtons_['+']->setAccessibleDescription(toolkit::describeShortcuts(this));
     if (mode_.keypad()) {
         // It types into the square that has the focus, as a key would.
-        const QPoint at = keypadBelow_ ? QPoint((kWidth - 176) / 2, kHeight) : QPoint(kWidth, kKeypadTop);
-        addKeypad(this, scale_, at, [this](int key, const QString &text) { sheetView_->press(key, text); });
+        addKeypad(
+            this, scale_, keypadAt, [this](int key, const QString &text) { sheetView_->press(key, text); });
     }
     buildLinkNote();
     toolkit::setScaleOf(this, scale);
@@ -235,6 +244,7 @@ void NotebookWindow::layOut()
         scale_.px(kMargin), scale_.px(top), scale_.px(kPaperWidth), scale_.px(kHeadlineTop - top));
     clearVerdict();
     aids_->sheetLaidOut();
+    worked_->sheetLaidOut();
     sheetView_->focusStart();
 }
 
@@ -322,7 +332,7 @@ void NotebookWindow::showVerdict(const core::Checked &checked)
     QPalette p = headline_->palette();
     p.setColor(QPalette::WindowText, right ? QColor(0x00, 0x80, 0x00) : QColor(0xc0, 0x00, 0x00));
     headline_->setPalette(p);
-    sentence_->setText(toolkit::qs(core::sentenceOf(right)));
+    sentence_->setText(toolkit::qs(checked.sentence));
     hint_->setText(QString::fromStdString(checked.hint));
     proofButton_->setEnabled(checked.proofNext);
 }

@@ -25,6 +25,8 @@
 #include <string>
 
 class NotebookAids;
+class NotebookHelp;
+class NotebookWorked;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -86,6 +88,7 @@ public:
     // A row's n-th square from the left: a quotient's.
     QLineEdit *nthSquare(const char *row, int n) const { return sheetView_->nthSquare(row, n); }
 
+    NotebookHelp &help() { return *help_; }
     toolkit::SoundPlayer &sounds() { return *sounds_; }
     // Readies the sounds, so that the first verdict sounds at once.
     void preload();
@@ -126,4 +129,6 @@ private:
     QPushButton *proofButton_ = nullptr;
     toolkit::SoundPlayer *sounds_ = nullptr;
     NotebookAids *aids_ = nullptr; // the aids for learning disorders
+    NotebookHelp *help_ = nullptr; // "Aiuto" and the check at each digit
+    NotebookWorked *worked_ = nullptr; // "Guarda come si fa"
 };

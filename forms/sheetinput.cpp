@@ -50,8 +50,11 @@ void SheetView::showWriting()
         if (int(i) == marked_)
             marked_ = -1;
     }
+    const bool changed = w != shown_;
     shown_ = w;
     paintSquares();
+    if (changed)
+        emit written();
 }
 
 void SheetView::focusCursor()

@@ -42,6 +42,7 @@ void SheetView::layOut(core::Sheet sheet, QSize area)
     typing_ = std::make_unique<core::SheetTyping>(sheet_);
     shown_ = typing_->writing();
     marked_ = -1;
+    wrong_.clear();
     build();
 }
 
@@ -238,6 +239,9 @@ void SheetView::paintSquares()
         return; // nothing laid out yet
     const int thick = std::max(2, scale_.px(3));
     const int verdict = marked_ >= 0 ? keyedFrom(marked_) : -1;
+    const auto wrong = [this](std::size_t i) {
+        return int(i) == marked_ || std::find(wrong_.begin(), wrong_.end(), int(i)) != wrong_.end();
+    };
     // A printed comma is the exercise's; the child's, what was written.
     const auto written = [&](int comma) {
         if (comma < 0)
@@ -251,7 +255,7 @@ void SheetView::paintSquares()
         if (s.comma) {
             const QRect c = cell(s.line, s.column);
             paper_->commas.push_back(
-                {c.topLeft() + QPoint(c.width(), c.height()), written(int(i)), int(i) == marked_});
+                {c.topLeft() + QPoint(c.width(), c.height()), written(int(i)), wrong(i)});
             continue;
         }
         // Orca reads no text of a line edit whose caret stands after it: a
@@ -264,8 +268,7 @@ void SheetView::paintSquares()
                 toolkit::qs(core::digitSaid(squares_[i]->text().toStdString(), comma)));
         else if (s.ink == core::Ink::Printed)
             squares_[i]->setAccessibleDescription(toolkit::qs(core::digitSaid({}, comma)));
-        static_cast<Square *>(squares_[i])
-            ->setLook(paperOf(s), int(i) == marked_, thick, s.dash, s.filler, contrast_);
+        static_cast<Square *>(squares_[i])->setLook(paperOf(s), wrong(i), thick, s.dash, s.filler, contrast_);
         // A digit that a borrow changed is crossed out.
         if (s.crosses >= 0) {
             QLineEdit *crossed = squares_[std::size_t(s.crosses)];
@@ -284,6 +287,25 @@ void SheetView::setColoured(bool coloured)
 {
     coloured_ = coloured;
     paintSquares();
+}
+
+void SheetView::markWrong(std::vector<int> squares)
+{
+    wrong_ = std::move(squares);
+    paintSquares();
+}
+
+void SheetView::put(const core::Writing &digits, int square)
+{
+    typing_->put(digits, square);
+    showWriting();
+    focusCursor();
+}
+
+void SheetView::clearWriting()
+{
+    typing_->clear();
+    showWriting();
 }
 
 void SheetView::mark(int index)

@@ -62,9 +62,20 @@ public:
     void focusStart();
     // A keypad's key, as if typed into the square that has the focus.
     void press(int key, const QString &text);
+    // The child's square that has the focus; -1 none.
+    int cursor() const { return indexOf(window()->focusWidget()); }
+    // The help's digits written in (core::SheetTyping::put), the cursor to
+    // square.
+    void put(const core::Writing &digits, int square);
+    void clearWriting(); // everything the child wrote, gone
+    // "Controllo a ogni cifra": these squares marked as written wrong, until
+    // the next call; the verdict's own mark apart.
+    void markWrong(std::vector<int> squares);
+    const std::vector<int> &markedWrong() const { return wrong_; }
 
 signals:
     void enterPressed(); // in a square: "VAI"
+    void written(); // a digit or a comma written or erased by the child
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -115,5 +126,6 @@ private:
     core::Writing shown_; // what the squares and commas show
     Rules *paper_ = nullptr;
     int marked_ = -1; // its description is the verdict, not its digit
+    std::vector<int> wrong_; // marked as written wrong so far
     bool coloured_ = true;
 };

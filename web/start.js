@@ -70,12 +70,12 @@ function argumentsFromAddress() {
 }
 
 // The quaderno's aids a link asks for ("&tavola", "&zoom=2", "&contrasto",
-// "&dislessia"), each as the option of its name.
+// "&dislessia", "&controllo"), each as the option of its name.
 function aidsFromAddress() {
   const aids = [];
   for (const part of location.search.slice(1).split('&')) {
     const [name, value] = part.split('=');
-    if (['tavola', 'zoom', 'contrasto', 'dislessia'].includes(name))
+    if (['tavola', 'zoom', 'contrasto', 'dislessia', 'controllo'].includes(name))
       aids.push('--' + name, ...(value === undefined ? [] : [decodeURIComponent(value)]));
   }
   return aids;

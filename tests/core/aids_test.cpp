@@ -32,12 +32,14 @@ TEST_P(AidsAsked, FromTheArguments)
     EXPECT_EQ(asked.aids.zoom, a.aids.zoom);
     EXPECT_EQ(asked.aids.highContrast, a.aids.highContrast);
     EXPECT_EQ(asked.aids.dyslexicFont, a.aids.dyslexicFont);
+    EXPECT_EQ(asked.aids.digitCheck, a.aids.digitCheck);
     EXPECT_EQ(!asked.error.empty(), a.error) << asked.error;
 }
 
-core::Aids with(bool table, double zoom, bool contrast, bool font)
+core::Aids with(bool table, double zoom, bool contrast, bool font, bool check = false)
 {
     core::Aids aids;
+    aids.digitCheck = check;
     aids.timesTable = table;
     aids.zoom = zoom;
     aids.highContrast = contrast;
@@ -55,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Options, AidsAsked,
         Asked{"zoom_alone", {"--zoom"}, with(false, 1, false, false), true},
         Asked{"contrasto", {"--contrasto"}, with(false, 1, true, false), false},
         Asked{"dislessia", {"--dislessia"}, with(false, 1, false, true), false},
-        Asked{"all", {"--quaderno", "27x8", "--tavola", "--zoom", "2", "--contrasto", "--dislessia"},
-            with(true, 2, true, true), false}),
+        Asked{"controllo", {"--quaderno", "47+38", "--controllo"}, with(false, 1, false, false, true), false},
+        Asked{"all",
+            {"--quaderno", "27x8", "--tavola", "--zoom", "2", "--contrasto", "--dislessia", "--controllo"},
+            with(true, 2, true, true, true), false}),
     [](const testing::TestParamInfo<Asked> &info) { return std::string(info.param.name); });
 
 struct Said

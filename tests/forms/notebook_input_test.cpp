@@ -231,6 +231,9 @@ private slots:
         QTest::newRow("x") << QStringLiteral("Moltiplicazione") << QStringLiteral("Moltiplicazione (Alt+M)");
         QTest::newRow(":") << QStringLiteral("Divisione") << QStringLiteral("Divisione (Alt+D)");
         QTest::newRow("VAI") << QStringLiteral("VAI") << QStringLiteral("Controlla il risultato (Alt+V)");
+        QTest::newRow("Aiuto") << QStringLiteral("Aiuto") << QStringLiteral("Aiuto (Alt+U)");
+        QTest::newRow("Guarda come si fa")
+            << QStringLiteral("Guarda come si fa") << QStringLiteral("Guarda come si fa (Alt+G)");
         QTest::newRow("Tavola") << QStringLiteral("Tavola pitagorica")
                                 << QStringLiteral("Tavola pitagorica (Alt+T)");
         QTest::newRow("Zoom") << QStringLiteral("Quadretti grandi")
@@ -248,9 +251,10 @@ private slots:
         QCOMPARE(n.button(button.toLatin1().constData())->toolTip(), tip);
         QCOMPARE(n.button("Addizione")->accessibleDescription(),
             QStringLiteral("Alt+A addizione, Alt+S sottrazione, Alt+M moltiplicazione, Alt+D divisione, "
-                           "Alt+I scrivi tu i numeri in colonna, Alt+V controlla il risultato, Alt+T tavola "
-                           "pitagorica, Alt+Z quadretti grandi, Alt+C contrasto alto, Alt+L carattere per la "
-                           "dislessia."));
+                           "Alt+I scrivi tu i numeri in colonna, Alt+V controlla il risultato, Alt+U aiuto, "
+                           "Alt+R controllo a ogni cifra, Alt+G guarda come si fa, Alt+N avanti, "
+                           "Alt+T tavola pitagorica, Alt+Z quadretti grandi, "
+                           "Alt+C contrasto alto, Alt+L carattere per la dislessia."));
     }
 
     // A teacher's link that cannot be worked says why beside the exercise
