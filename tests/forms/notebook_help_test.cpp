@@ -74,6 +74,11 @@ core::Writing rightWork(const core::Sheet &sheet)
 
 // The child's squares the right work writes that are still empty, each
 // digit typed after a click on its square; after each key, check().
+// Nothing to look at after each digit.
+void noCheck()
+{
+}
+
 template <typename Check> void writeTheRest(Notebook &n, Check check)
 {
     const core::Sheet &sheet = n.window.sheet();
@@ -164,7 +169,7 @@ private slots:
         QTRY_VERIFY(n.focus() != nullptr);
         for (int i = 0; i < steps; ++i)
             n.press("Aiuto");
-        writeTheRest(n, [] {});
+        writeTheRest(n, noCheck);
         QCOMPARE(n.window.writing(), rightWork(n.window.sheet()));
         n.press("VAI");
         QCOMPARE(n.window.headline(), QString::fromStdString(std::string(core::headlineOf(true))));
@@ -186,7 +191,7 @@ private slots:
         QFETCH(QString, exercise);
         Notebook n(exercise.toLatin1().constData());
         QTRY_VERIFY(n.focus() != nullptr);
-        writeTheRest(n, [] {});
+        writeTheRest(n, noCheck);
         n.press("VAI");
         const QString headline = n.window.headline(), sentence = n.window.help().sentence();
         QVERIFY(n.button("Prova")->isEnabled());
