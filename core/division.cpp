@@ -139,17 +139,18 @@ void layOut(Sheet &sheet)
         sheet.heads[std::size_t(1 + j)] = n - 1 - j;
 }
 
-// A step's remainder with the next digit brought down beside it (or not).
-bool writeRemainder(const Sheet &sheet, Written &w, int step, std::uint32_t remainder, bool bringDown)
+// A step's remainder with the next digit brought down beside it (or not):
+// the digit the next step's partial dividend adds to the right remainder.
+bool writeRemainder(const Sheet &sheet, Written &w, const std::vector<DivisionStep> &steps, int step,
+    std::uint32_t remainder, bool bringDown)
 {
-    const std::vector<DivisionStep> steps = divisionSteps(sheet.item);
     const bool last = step + 1 == int(steps.size());
     const std::string key = remainderRow(step, int(steps.size()));
     if (!writeNumber(sheet, w, key, digitsOf(remainder), last ? 0 : 1))
         return false;
     if (!last && bringDown)
         w.writing[std::size_t(sheet.rowOf(key)->squares.front())]
-            = workDividend(sheet.item).digits[std::size_t(steps[std::size_t(step)].end + 1)];
+            = int(steps[std::size_t(step) + 1].partial - 10 * steps[std::size_t(step)].remainder);
     return true;
 }
 
@@ -188,7 +189,7 @@ Written rightWork(const Sheet &sheet, const std::vector<DivisionStep> &steps)
         w.writing[std::size_t(quotient.squares[std::size_t(i)])] = s.quotient;
         if (sheet.form == DivisionForm::Long)
             writeNumber(sheet, w, productRow(i), digitsOf(std::uint32_t(s.quotient) * sheet.item.second));
-        writeRemainder(sheet, w, i, s.remainder, true);
+        writeRemainder(sheet, w, steps, i, s.remainder, true);
     }
     return w;
 }
@@ -286,7 +287,7 @@ std::optional<Written> write(const Sheet &sheet, const Finding *mistake)
         taken = std::uint32_t(std::max(digit, 0)) * divisor;
         // No quotient begins with 0.
         written = digit >= (i == 0 ? 1 : 0) && digit < s.quotient
-            && writeRemainder(sheet, w, i, s.partial - taken, true);
+            && writeRemainder(sheet, w, steps, i, s.partial - taken, true);
         break;
     case Mistake::DigitTooLarge:
         // The product does not fit: what the child takes away is anyone's guess.
@@ -296,11 +297,11 @@ std::optional<Written> write(const Sheet &sheet, const Finding *mistake)
         sayNothingOf(sheet, w, remainderRow(i, m));
         break;
     case Mistake::NotBroughtDown:
-        written = i + 1 < m && writeRemainder(sheet, w, i, s.remainder, false);
+        written = i + 1 < m && writeRemainder(sheet, w, steps, i, s.remainder, false);
         break;
     case Mistake::DivisionFact:
         taken = std::uint32_t(mistake->value);
-        written = taken <= s.partial && writeRemainder(sheet, w, i, s.partial - taken, true);
+        written = taken <= s.partial && writeRemainder(sheet, w, steps, i, s.partial - taken, true);
         break;
     default:
         return std::nullopt;
